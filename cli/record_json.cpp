@@ -1,0 +1,432 @@
+#include "record_json.h"
+
+#include "engine/core/text_encoding.h"
+
+namespace corvel {
+
+namespace {
+using Json = nlohmann::ordered_json;
+
+// Field values: integers as numbers, strings decoded, arrays element by element.
+template <typename T>
+Json Value(const LittleEndian<T>& v) {
+    return v.Get();
+}
+inline Json Value(std::uint8_t v) {
+    return v;
+}
+inline Json Value(std::int8_t v) {
+    return v;
+}
+template <std::size_t N>
+Json Value(const PStr<N>& s) {
+    return Cp1252ToUtf8(s.View());
+}
+inline Json Value(const Date& d) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04u-%02u-%02u", static_cast<unsigned>(d.Year.Get()), d.Month,
+                  d.Day);
+    return std::string(text);
+}
+template <typename T, std::size_t N>
+Json Value(const T (&items)[N]) {
+    Json array = Json::array();
+    for (const T& item : items)
+        array.push_back(Value(item));
+    return array;
+}
+template <typename T, std::size_t N>
+Json Value(const OneBased<T, N>& items) {
+    return Value(items.Items);
+}
+inline Json Value(const Trace& trace) {
+    Json steps = Json::array();
+    for (std::size_t k = 1; k < trace.size(); ++k) {
+        const TraceEntry& e = trace[k];
+        if (!e.Valid && e.ToColumn == 0) continue;
+        steps.push_back({{"Step", k},
+                         {"FromColumn", e.FromColumn.Get()},
+                         {"FromRow", e.FromRow.Get()},
+                         {"Direction", e.Direction.Get()},
+                         {"ToColumn", e.ToColumn.Get()},
+                         {"ToRow", e.ToRow.Get()},
+                         {"Valid", e.Valid}});
+    }
+    return steps;
+}
+
+#define FIELD(record, name) json[#name] = Value(record.name)
+
+Json HeaderJson(const Header& h) {
+    Json json;
+    FIELD(h, GameName);
+    FIELD(h, GameOver);
+    FIELD(h, TwoPlayer);
+    FIELD(h, ByEmail);
+    FIELD(h, OrdersEnded);
+    FIELD(h, OffGameResultsPending);
+    FIELD(h, AtWar);
+    FIELD(h, OffGameChosen);
+    FIELD(h, MapMinColumn);
+    FIELD(h, MapMinRow);
+    FIELD(h, MapMaxColumn);
+    FIELD(h, MapMaxRow);
+    FIELD(h, TurnNumber);
+    FIELD(h, ExchangeStep);
+    FIELD(h, PlaybackStep);
+    FIELD(h, ScenarioNumber);
+    FIELD(h, DaysElapsed);
+    FIELD(h, InputMode);
+    FIELD(h, CurrentBattle);
+    FIELD(h, PendingBattles);
+    FIELD(h, FogLevel);
+    FIELD(h, RainedYesterday);
+    FIELD(h, RainedToday);
+    FIELD(h, SnowedYesterday);
+    FIELD(h, SnowedToday);
+    FIELD(h, Weather);
+    FIELD(h, GroundDryness);
+    FIELD(h, FormatVersion);
+    FIELD(h, StartDate);
+    FIELD(h, CurrentDate);
+    FIELD(h, EndDate);
+    return json;
+}
+
+Json SideJson(const SideRecord& s) {
+    Json json;
+    FIELD(s, HumanPlayed);
+    FIELD(s, TwoPlayerMark);
+    FIELD(s, PasswordSet);
+    json["PasswordChar"] = [&] {
+        Json chars = Json::array();
+        for (int k = 1; k <= SideRecord::kPasswordLength; ++k)
+            chars.push_back(s.PasswordChar(k).Get());
+        return chars;
+    }();
+    FIELD(s, OpponentPosture);
+    FIELD(s, Confidence);
+    FIELD(s, Casualties);
+    FIELD(s, SupplyByComputer);
+    FIELD(s, OpponentPlan);
+    return json;
+}
+
+Json LedgerJson(const VictoryLedger& v) {
+    Json json;
+    FIELD(v, VictoryPoints);
+    FIELD(v, MarginalFrance);
+    FIELD(v, MarginalCoalition);
+    FIELD(v, WinFrance);
+    FIELD(v, WinCoalition);
+    FIELD(v, DecisiveFrance);
+    FIELD(v, DecisiveCoalition);
+    return json;
+}
+
+Json LossesJson(const LossCounters& l) {
+    Json json;
+    FIELD(l, SurrenderedCount);
+    FIELD(l, ShatteredCount);
+    return json;
+}
+
+Json CityJson(int index, const City& c) {
+    Json json{{"Index", index}};
+    FIELD(c, Name);
+    FIELD(c, InUse);
+    FIELD(c, Column);
+    FIELD(c, Row);
+    FIELD(c, ScreenX);
+    FIELD(c, ScreenY);
+    FIELD(c, MapSlot);
+    FIELD(c, Owner);
+    FIELD(c, Size);
+    FIELD(c, VictoryValue);
+    FIELD(c, KnownOwner);
+    FIELD(c, KnownStock);
+    FIELD(c, EnemyEstimate);
+    FIELD(c, Stock);
+    FIELD(c, RequisitionLeft);
+    FIELD(c, IntelDelay);
+    FIELD(c, Requisitioned);
+    FIELD(c, HospitalLevel);
+    FIELD(c, SupplyScratch);
+    return json;
+}
+
+Json LeaderJson(int index, const Leader& l) {
+    Json json{{"Index", index}};
+    FIELD(l, LeaderName);
+    FIELD(l, LeaderActive);
+    FIELD(l, RatingA);
+    FIELD(l, RatingBattle);
+    FIELD(l, RatingAdmin);
+    return json;
+}
+
+Json ArmyJson(int index, const Army& a) {
+    Json json{{"Index", index}};
+    FIELD(a, ArmyName);
+    FIELD(a, LocOperating);
+    FIELD(a, ArmyInUse);
+    FIELD(a, LocCut);
+    FIELD(a, ArmyWithheld);
+    FIELD(a, ArmyRatingA);
+    FIELD(a, ArmyRatingBattle);
+    FIELD(a, ArmyRatingAdmin);
+    FIELD(a, HqColumn);
+    FIELD(a, HqRow);
+    FIELD(a, ArmyObjectiveColumn);
+    FIELD(a, ArmyObjectiveRow);
+    FIELD(a, HqReportedColumn);
+    FIELD(a, HqReportedRow);
+    FIELD(a, HqShownColumn);
+    FIELD(a, HqShownRow);
+    FIELD(a, ArmyTrace);
+    FIELD(a, ArmyScreenXY);
+    FIELD(a, ArmyScreenTargetXY);
+    FIELD(a, BaseColumn);
+    FIELD(a, BaseRow);
+    FIELD(a, ArmyLeader);
+    FIELD(a, ArmyNation);
+    FIELD(a, ArmyCounterSet);
+    FIELD(a, CommCentre);
+    FIELD(a, HospitalCity);
+    FIELD(a, ReplacementRate);
+    FIELD(a, Replacements);
+    FIELD(a, ArmyDivisionCount);
+    FIELD(a, ArmyCorpsCount);
+    FIELD(a, AttachedCorps);
+    FIELD(a, ReportsWaiting);
+    FIELD(a, ArmyPicture);
+    return json;
+}
+
+Json CorpsJson(int index, const Corps& c) {
+    Json json{{"Index", index}};
+    FIELD(c, CorpsName);
+    FIELD(c, CorpsInUse);
+    FIELD(c, OrdersReceived);
+    FIELD(c, CorpsDissolved);
+    FIELD(c, RestingToday);
+    FIELD(c, RestOrdered);
+    FIELD(c, ToTheGuns);
+    FIELD(c, ToTheGunsReported);
+    FIELD(c, CorpsColumn);
+    FIELD(c, CorpsRow);
+    FIELD(c, NewObjectiveColumn);
+    FIELD(c, NewObjectiveRow);
+    FIELD(c, ObjectiveColumn);
+    FIELD(c, ObjectiveRow);
+    FIELD(c, Objective2Column);
+    FIELD(c, Objective2Row);
+    FIELD(c, Objective3Column);
+    FIELD(c, Objective3Row);
+    FIELD(c, CorpsShownColumn);
+    FIELD(c, CorpsShownRow);
+    FIELD(c, CorpsReportedColumn);
+    FIELD(c, CorpsReportedRow);
+    FIELD(c, CorpsTrace);
+    FIELD(c, CorpsScreenXY);
+    FIELD(c, CorpsScreenTargetXY);
+    FIELD(c, CorpsLeader);
+    FIELD(c, CorpsSide);
+    FIELD(c, CorpsArmy);
+    FIELD(c, CorpsRatingA);
+    FIELD(c, CorpsRatingBattle);
+    FIELD(c, CorpsRatingAdmin);
+    FIELD(c, CorpsMarchUrgency);
+    FIELD(c, CorpsStance);
+    FIELD(c, NewMarchUrgency);
+    FIELD(c, NewStance);
+    FIELD(c, OrderedSupplySource);
+    FIELD(c, RestDayOrdered);
+    FIELD(c, ToTheGunsOrdered);
+    FIELD(c, SupplyCity);
+    FIELD(c, SupplySource);
+    FIELD(c, ArrivalDay);
+    FIELD(c, CorpsNation);
+    FIELD(c, SupplyStock);
+    FIELD(c, StressLimit);
+    FIELD(c, Stress);
+    FIELD(c, CorpsConfidence);
+    FIELD(c, CorpsMorale);
+    FIELD(c, CorpsFatigue);
+    FIELD(c, InfantryStrength);
+    FIELD(c, CavalryStrength);
+    FIELD(c, ArtilleryStrength);
+    FIELD(c, CorpsStragglers);
+    FIELD(c, CorpsWounded);
+    FIELD(c, CorpsDivisionCount);
+    FIELD(c, RetreatCity);
+    FIELD(c, NewRetreatCity);
+    FIELD(c, ReportedMorale);
+    FIELD(c, ReportedStatus);
+    FIELD(c, ReportedSupplyStock);
+    FIELD(c, ReportedSupplyCity);
+    FIELD(c, ReportedStress);
+    FIELD(c, ReportedInfantry);
+    FIELD(c, ReportedCavalry);
+    FIELD(c, ReportedArtillery);
+    FIELD(c, ReportedFatigue);
+    FIELD(c, OrdersDate);
+    FIELD(c, CorpsRoute);
+    FIELD(c, CorpsPicture);
+    return json;
+}
+
+Json DivisionJson(int index, const Division& d) {
+    Json json{{"Index", index}};
+    FIELD(d, DivisionName);
+    FIELD(d, DivisionInUse);
+    FIELD(d, InContact);
+    FIELD(d, Spotted);
+    FIELD(d, ShownThisTurn);
+    FIELD(d, StepSeen);
+    FIELD(d, Detached);
+    FIELD(d, DivisionMoved);
+    FIELD(d, DivisionBlocked);
+    FIELD(d, DivisionColumn);
+    FIELD(d, DivisionRow);
+    FIELD(d, DivObjectiveColumn);
+    FIELD(d, DivObjectiveRow);
+    FIELD(d, DivNewObjectiveColumn);
+    FIELD(d, DivNewObjectiveRow);
+    FIELD(d, OwnShownColumn);
+    FIELD(d, OwnShownRow);
+    FIELD(d, DivReportedColumn);
+    FIELD(d, DivReportedRow);
+    FIELD(d, EnemyShownColumn);
+    FIELD(d, EnemyShownRow);
+    FIELD(d, DivisionTrace);
+    FIELD(d, DivScreenXY);
+    FIELD(d, DivScreenTargetXY);
+    FIELD(d, LastReportTime);
+    FIELD(d, DivisionSide);
+    FIELD(d, DivisionNation);
+    FIELD(d, DivisionArmy);
+    FIELD(d, DivisionCorps);
+    FIELD(d, InitialCorps);
+    FIELD(d, Activity);
+    FIELD(d, FullStrength);
+    FIELD(d, Strength);
+    FIELD(d, UnitType);
+    FIELD(d, DaysUnsupplied);
+    FIELD(d, MarchUrgency);
+    FIELD(d, Morale);
+    FIELD(d, WorkDone);
+    FIELD(d, ReinforcementDay);
+    FIELD(d, Fatigue);
+    FIELD(d, Quality);
+    FIELD(d, Stance);
+    FIELD(d, BattleLosses);
+    FIELD(d, BattleWork);
+    FIELD(d, Wounded);
+    FIELD(d, Stragglers);
+    FIELD(d, NewStance);
+    FIELD(d, NewMarchUrgency);
+    FIELD(d, NewTask);
+    FIELD(d, DivReportedMorale);
+    FIELD(d, DivReportedStance);
+    FIELD(d, DivReportedFatigue);
+    FIELD(d, DivReportedStrength);
+    FIELD(d, DivReportedStragglers);
+    FIELD(d, DivReportedWounded);
+    FIELD(d, DivReportedUnsupplied);
+    FIELD(d, TargetBridge);
+    FIELD(d, CounterKind);
+    FIELD(d, DivRoute);
+    FIELD(d, DivisionPicture);
+    FIELD(d, InBattle);
+    FIELD(d, BattleSlot);
+    return json;
+}
+
+Json WagonJson(int index, const Wagon& w) {
+    Json json{{"Index", index}};
+    FIELD(w, InUse);
+    FIELD(w, Army);
+    FIELD(w, Column);
+    FIELD(w, Row);
+    FIELD(w, ScreenX);
+    FIELD(w, ScreenY);
+    FIELD(w, DestColumn);
+    FIELD(w, DestRow);
+    FIELD(w, Nation);
+    FIELD(w, Mode);
+    FIELD(w, Delay);
+    FIELD(w, Load);
+    FIELD(w, DestKind);
+    FIELD(w, DestIndex);
+    FIELD(w, MarkerSlot);
+    FIELD(w, Path);
+    return json;
+}
+
+Json BridgeJson(int index, const Bridge& b) {
+    Json json{{"Index", index}};
+    FIELD(b, ColumnA);
+    FIELD(b, RowA);
+    FIELD(b, ColumnB);
+    FIELD(b, RowB);
+    FIELD(b, TerritoryA);
+    FIELD(b, TerritoryB);
+    FIELD(b, Direction);
+    FIELD(b, BridgeType);
+    FIELD(b, MaxDamage);
+    FIELD(b, Damage);
+    FIELD(b, AIThreat1);
+    FIELD(b, AIThreat2);
+    return json;
+}
+
+#undef FIELD
+
+}  // namespace
+
+nlohmann::ordered_json RecordToJson(const GameState& gs) {
+    Json json;
+    json["Header"] = HeaderJson(gs.Header());
+    json["Sides"] = Json::array({SideJson(gs.Side(1)), SideJson(gs.Side(2))});
+    json["VictoryLedger"] = LedgerJson(gs.Ledger());
+    json["LossCounters"] = LossesJson(gs.Losses());
+
+    Json cities = Json::array();
+    for (int i = 1; i <= kCityCount; ++i)
+        cities.push_back(CityJson(i, gs.City(i)));
+    json["Cities"] = std::move(cities);
+
+    Json leaders = Json::array();
+    for (int i = 1; i <= kLeaderCount; ++i)
+        leaders.push_back(LeaderJson(i, gs.Leader(i)));
+    json["Leaders"] = std::move(leaders);
+
+    Json armies = Json::array();
+    for (int i = 1; i <= kArmyCount; ++i)
+        armies.push_back(ArmyJson(i, gs.Army(i)));
+    json["Armies"] = std::move(armies);
+
+    Json corps = Json::array();
+    for (int i = 1; i <= kCorpsCount; ++i)
+        corps.push_back(CorpsJson(i, gs.Corps(i)));
+    json["CorpsTable"] = std::move(corps);
+
+    Json divisions = Json::array();
+    for (int i = 1; i <= kDivisionCount; ++i)
+        divisions.push_back(DivisionJson(i, gs.Division(i)));
+    json["Divisions"] = std::move(divisions);
+
+    Json wagons = Json::array();
+    for (int i = 1; i <= kWagonCount; ++i)
+        if (gs.Wagon(i).InUse) wagons.push_back(WagonJson(i, gs.Wagon(i)));
+    json["Wagons"] = std::move(wagons);
+
+    Json bridges = Json::array();
+    for (int i = 1; i <= kBridgeCount; ++i)
+        bridges.push_back(BridgeJson(i, gs.Bridge(i)));
+    json["Bridges"] = std::move(bridges);
+    return json;
+}
+
+}  // namespace corvel

@@ -1,0 +1,50 @@
+// What the rules need from the screen. The window implements it with real dialogs; tests and
+// the command-line tool implement it headless.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace corvel {
+
+// Sound effects by number, as the sound table numbers them.
+enum class SoundEffect : int {
+    IntroMusic = 1,
+    Battlefield = 5,
+    BattleDefeat = 6,
+    BattleVictory = 7,
+    BridgeBuilt = 8,
+    BridgeDestroyed = 9,
+    PaperRustle = 10,
+    Clear = 11,
+    Rain = 12,
+    Snow = 13,
+    TurnProcess = 14,
+    March = 15,
+    Click = 16,
+    Illegal = 17,
+    Legal = 18,
+    Shuffle = 19,
+};
+
+class Frontend {
+  public:
+    virtual ~Frontend() = default;
+
+    virtual void Redraw() {}
+    // A notice of the day, shown modally in the message dialog.
+    virtual void ShowNotice(std::string_view /*text*/) {}
+    // An information message with an OK button.
+    virtual void ShowMessage(std::string_view /*text*/) {}
+    virtual void SetPhaseCaption(std::string_view /*text*/) {}
+    virtual void SetMessageText(std::string_view /*text*/) {}
+    virtual void SetProgress(int /*value*/, int /*maximum*/) {}
+    virtual void PlaySound(SoundEffect /*effect*/) {}
+    // Lets the window repaint part-way through a long step.
+    virtual void PumpEvents() {}
+};
+
+// The front end of headless runs: every call does nothing.
+class NullFrontend final : public Frontend {};
+
+}  // namespace corvel

@@ -1,0 +1,43 @@
+// The context every rule receives: the record, the random generator, the front end and the few
+// values that live beside the record for the length of a run.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/core/frontend.h"
+#include "engine/core/random.h"
+#include "engine/map/hex_geometry.h"
+#include "engine/state/game_state.h"
+
+namespace corvel {
+
+// How the window accepts input now: what a click on the map means.
+enum class InteractionMode : int { None = 0, Orders = 1, Movement = 2, Combat = 3, Replay = 4 };
+
+class Game {
+  public:
+    explicit Game(Frontend* frontend = nullptr) : frontend_(frontend ? frontend : &null_) {}
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    Frontend& ui() { return *frontend_; }
+    void SetFrontend(Frontend* frontend) { frontend_ = frontend ? frontend : &null_; }
+
+    GameState state;
+    Random random;
+
+    // The shared walker position that StepHex moves one hex at a time.
+    HexPos walker;
+    // The hour of the movement phase, 1..24; 0 outside it.
+    int hour = 0;
+    // The side whose forces, orders and notices the window shows now: 0 none, 1, 2.
+    int viewingSide = 0;
+    InteractionMode mode = InteractionMode::None;
+
+  private:
+    NullFrontend null_;
+    Frontend* frontend_;
+};
+
+}  // namespace corvel

@@ -1,0 +1,28 @@
+// The game's one pseudo-random generator: R(n) uniform in 0..n-1, the same sequence for the
+// same seed on every machine and compiler (PCG32 with unbiased bounded draws).
+#pragma once
+
+#include <cstdint>
+
+namespace corvel {
+
+class Random {
+  public:
+    explicit Random(std::uint64_t seed = 0) { Seed(seed); }
+
+    void Seed(std::uint64_t seed);
+    static std::uint64_t ClockSeed();
+
+    // Uniform in 0..n-1; 0 when n is 0 or negative.
+    int R(int n);
+    // Two dice: R(6) + R(6) + 2.
+    int TwoDice() { return R(6) + R(6) + 2; }
+
+    std::uint32_t Next();
+
+  private:
+    std::uint64_t state_ = 0;
+    std::uint64_t increment_ = 0;
+};
+
+}  // namespace corvel

@@ -1,0 +1,64 @@
+// Pure geometry of the campaign's hex grid: columns 1..76 west to east, rows 1..22 north to
+// south, even columns half a hex lower than odd ones, directions 1..6 clockwise from north.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/state/record_layout.h"
+
+namespace corvel {
+
+// Size of one hex picture and of the whole map bitmap, in pixels.
+inline constexpr int kHexPixelWidth = 64;
+inline constexpr int kHexPixelHeight = 70;
+inline constexpr int kMapPixelWidth = kHexPixelWidth * kMapColumns;   // 4,864
+inline constexpr int kMapPixelHeight = 1584;                          // documented bitmap size
+
+// Direction codes.
+inline constexpr int kNorth = 1, kNorthEast = 2, kSouthEast = 3, kSouth = 4, kSouthWest = 5,
+                     kNorthWest = 6;
+
+// A hex position; it may lie off the map (column or row 0 or beyond the window, or negative).
+struct HexPos {
+    int column = 0;
+    int row = 0;
+    friend constexpr bool operator==(HexPos, HexPos) = default;
+};
+
+struct PixelPos {
+    int x = 0;
+    int y = 0;
+    friend constexpr bool operator==(PixelPos, PixelPos) = default;
+};
+
+// The map window every loop and validity test uses (1..76 by 1..22).
+struct MapWindow {
+    int minColumn = 1, minRow = 1, maxColumn = kMapColumns, maxRow = kMapRows;
+};
+
+// d + 3 for d <= 3, d - 3 for d >= 4.
+int Opposite(int direction);
+
+// The neighbour of (column, row) across side `direction` (1..6); the hex itself for any other
+// direction. The result may lie off the map.
+HexPos NeighbourOf(int column, int row, int direction);
+
+bool InMapWindow(int column, int row, const MapWindow& window = {});
+
+// Exact number of hex steps between two hexes.
+int HexDistance(int column1, int row1, int column2, int row2);
+
+// The direction 1..6 that best points from the first hex to the second, 0 for the same hex.
+int DirectionToward(int column1, int row1, int column2, int row2);
+
+// Top-left pixel of the hex picture on the map bitmap.
+PixelPos HexToPixel(int column, int row);
+
+// The hex under a map pixel (may lie outside the window).
+HexPos PixelToHex(int x, int y);
+
+// "Sea", "Clear", "Broken", "Woods", "Marsh", "Rough", "Town", "Impassable"; "" for other codes.
+std::string_view TerrainName(int terrainCode);
+
+}  // namespace corvel

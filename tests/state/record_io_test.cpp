@@ -1,0 +1,123 @@
+// Saved games on disk: byte-for-byte round trips, and every kind of bad file refused with one
+// clear line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <vector>
+
+#include "engine/state/record_io.h"
+#include "support/record_fixtures.h"
+#include "support/temp_folder.h"
+
+namespace corvel {
+namespace {
+
+using test::TempFolder;
+
+TEST(RecordIo, WriteThenReadGivesTheSameBytes) {
+    TempFolder folder;
+    GameState gs = test::CraftedRecord();
+    gs.Header().TurnNumber = 0x0101;  // an odd-offset 16-bit field
+    gs.Bytes()[kRecordSize - 1] = 0xAB;
+    ASSERT_EQ(WriteRecord(gs, folder / "game.adx"), "");
+    EXPECT_EQ(std::filesystem::file_size(folder / "game.adx"), kRecordSize);
+
+    const RecordRead read = ReadRecord(folder / "game.adx");
+    ASSERT_TRUE(read.state) << read.error;
+    EXPECT_TRUE(*read.state == gs);
+    EXPECT_EQ(read.state->Header().TurnNumber, 0x0101);
+}
+
+TEST(RecordIo, OverwritingLeavesNoTemporaryFileBehind) {
+    TempFolder folder;
+    GameState gs = test::CraftedRecord();
+    ASSERT_EQ(WriteRecord(gs, folder / "game.adx"), "");
+    gs.Header().TurnNumber = 9;
+    ASSERT_EQ(WriteRecord(gs, folder / "game.adx"), "");
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 1);
+    EXPECT_EQ(ReadRecord(folder / "game.adx").state->Header().TurnNumber, 9);
+}
+
+TEST(RecordIo, AFailedWriteKeepsThePreviousFile) {
+    TempFolder folder;
+    // The target is a folder: the rename must fail, and the folder and its contents stay.
+    std::filesystem::create_directory(folder / "game.adx");
+    test::WriteBytes(folder / "game.adx" / "keep", reinterpret_cast<const std::uint8_t*>("k"), 1);
+    const std::string error = WriteRecord(test::CraftedRecord(), folder / "game.adx");
+    EXPECT_NE(error, "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "game.adx" / "keep"));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 1) << "the temporary file is removed";
+
+    EXPECT_NE(WriteRecord(test::CraftedRecord(), folder / "no-such-folder" / "game.adx"), "");
+}
+
+TEST(RecordIo, ALongerFileIsReadUpToTheRecordSize) {
+    TempFolder folder;
+    const GameState gs = test::CraftedRecord();
+    std::vector<std::uint8_t> bytes(gs.Bytes().begin(), gs.Bytes().end());
+    bytes.resize(kRecordSize + 100, 0xEE);
+    test::WriteBytes(folder / "long.adx", bytes.data(), bytes.size());
+    const RecordRead read = ReadRecord(folder / "long.adx");
+    ASSERT_TRUE(read.state) << read.error;
+    EXPECT_TRUE(*read.state == gs);
+}
+
+TEST(RecordIo, BadFilesAreRefusedWithOneClearLine) {
+    TempFolder folder;
+    const GameState good = test::CraftedRecord();
+    std::vector<std::uint8_t> bytes(good.Bytes().begin(), good.Bytes().end());
+
+    test::WriteBytes(folder / "empty.adx", bytes.data(), 0);
+    test::WriteBytes(folder / "short.adx", bytes.data(), kRecordSize - 1);
+    std::vector<std::uint8_t> old = bytes;
+    old[121] = 48;  // FormatVersion 304
+    old[122] = 1;
+    test::WriteBytes(folder / "old.adx", old.data(), old.size());
+    std::filesystem::create_directory(folder / "folder.adx");
+
+    const struct {
+        const char* file;
+        const char* words;
+    } cases[] = {
+        {"missing.adx", "no such file"},   {"folder.adx", "is a folder"},
+        {"empty.adx", "too short"},        {"short.adx", "too short"},
+        {"old.adx", "format version 304"},
+    };
+    for (const auto& c : cases) {
+        const RecordRead read = ReadRecord(folder / c.file);
+        EXPECT_FALSE(read.state) << c.file;
+        EXPECT_NE(read.error.find(c.words), std::string::npos) << c.file << ": " << read.error;
+        EXPECT_EQ(read.error.find('\n'), std::string::npos) << c.file;
+    }
+}
+
+TEST(RecordIo, LoadingRefusesRandomBytesOfTheRightSize) {
+    TempFolder folder;
+    std::vector<std::uint8_t> noise(kRecordSize);
+    std::mt19937 generator(7);
+    for (auto& byte : noise)
+        byte = static_cast<std::uint8_t>(generator());
+    noise[121] = 0x31;  // a version the reader accepts, so the validator must catch the rest
+    noise[122] = 0x01;
+    test::WriteBytes(folder / "noise.adx", noise.data(), noise.size());
+
+    EXPECT_TRUE(ReadRecord(folder / "noise.adx").state)
+        << "the raw reader only checks size and version";
+    const RecordRead load = LoadGameFile(folder / "noise.adx");
+    EXPECT_FALSE(load.state);
+    EXPECT_NE(load.error.find("not a sound game"), std::string::npos) << load.error;
+
+    ASSERT_EQ(WriteRecord(test::CraftedRecord(), folder / "good.adx"), "");
+    EXPECT_TRUE(LoadGameFile(folder / "good.adx").state) << LoadGameFile(folder / "good.adx").error;
+}
+
+}  // namespace
+}  // namespace corvel
