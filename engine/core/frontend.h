@@ -27,6 +27,25 @@ enum class SoundEffect : int {
     Shuffle = 19,
 };
 
+// The side panel's buttons that the turn cycle shows and hides.
+enum class PanelButton : int {
+    EndOrders,
+    Find,
+    LoadGame,
+    SaveGame,
+    VictoryReport,
+    StrategicMap,
+    Settings,
+    IntelligenceReport,
+    SituationReport,
+    ShowMapNames,
+    Playback,
+    BattlePlayback,
+};
+
+// The two pictures of the campaign map.
+enum class MapPicture : int { Dry, Mud };
+
 class Frontend {
   public:
     virtual ~Frontend() = default;
@@ -37,11 +56,26 @@ class Frontend {
     // An information message with an OK button.
     virtual void ShowMessage(std::string_view /*text*/) {}
     virtual void SetPhaseCaption(std::string_view /*text*/) {}
+    virtual void SetDateText(std::string_view /*text*/) {}
     virtual void SetMessageText(std::string_view /*text*/) {}
     virtual void SetProgress(int /*value*/, int /*maximum*/) {}
     virtual void PlaySound(SoundEffect /*effect*/) {}
     // Lets the window repaint part-way through a long step.
     virtual void PumpEvents() {}
+
+    virtual void SetButtonVisible(PanelButton /*button*/, bool /*visible*/) {}
+    // Hides the army, corps, division and battle panels.
+    virtual void HidePanels() {}
+    // Clears the route arrows of an order being composed.
+    virtual void ClearRoute() {}
+    // Switches forces, map names and the supply display on, as at the start of orders.
+    virtual void ShowOrdersDisplay() {}
+    virtual void SetMapPicture(MapPicture /*picture*/) {}
+    // The report reader of the viewing side's army; called when reports wait at its HQ.
+    virtual void OpenReportReader() {}
+    // The end of the game: forces shown, map names off, the map redrawn and the victory report
+    // opened.
+    virtual void ShowEndOfGame() {}
 };
 
 // The front end of headless runs: every call does nothing.

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 
 #include "engine/core/frontend.h"
 #include "engine/core/random.h"
@@ -12,8 +13,8 @@
 
 namespace corvel {
 
-// How the window accepts input now: what a click on the map means.
-enum class InteractionMode : int { None = 0, Orders = 1, Movement = 2, Combat = 3, Replay = 4 };
+// What a click on the map means now.
+enum class InteractionMode : int { Processing = 0, Movement = 1, Orders = 2, Combat = 4 };
 
 class Game {
   public:
@@ -33,7 +34,9 @@ class Game {
     int hour = 0;
     // The side whose forces, orders and notices the window shows now: 0 none, 1, 2.
     int viewingSide = 0;
-    InteractionMode mode = InteractionMode::None;
+    InteractionMode mode = InteractionMode::Processing;
+    // Where saved games and autosaves go; empty in headless runs, which write no autosave.
+    std::filesystem::path savedGamesFolder;
 
   private:
     NullFrontend null_;

@@ -58,7 +58,15 @@ const CampaignMapData& CampaignMap();
 
 // Parses the three data texts into `out` (cleared first). Returns one readable line per problem,
 // naming the file and line, e.g. "roads.txt line 12: 5,3 and 7,3 are not neighbours"; empty when
-// the data are sound.
+// the data are sound. In all three texts '#' starts a comment and blank lines are skipped.
+//   terrain: 22 lines "<row> <76 characters>", rows in order, one character per hex:
+//            . Clear, w Woods, b Broken, r Rough, T Town, ~ Sea, m Marsh, x Impassable.
+//   roads:   one chain per line, "column,row column,row ...", each hex a neighbour of the one
+//            before; a side given twice is one road.
+//   rivers:  "<class 1..3> column,row:directions ...", e.g. "2 65,18:12" for class-2 river sides
+//            north and north-east of 65,18; a side on 4..6 is stored on the neighbour's 1..3.
+//            A side may be given twice with the same class, never with two classes.
+// A problem ends the line it is on; a terrain row out of order ends the terrain.
 std::vector<std::string> ParseCampaignMap(std::string_view terrain, std::string_view roads,
                                           std::string_view rivers, CampaignMapData& out);
 

@@ -28,6 +28,14 @@ int ArmyOfCorps(const GameState& gs, int corps) {
     return gs.Corps(corps).CorpsArmy;
 }
 
+std::string CorpsTitle(const Game& game, int corps) {
+    const GameState& gs = game.state;
+    const Corps& c = gs.Corps(corps);
+    const bool column = game.viewingSide == kSideCoalition && gs.Header().CurrentDate.Year == 1805;
+    return c.CorpsName.Str() + (column ? " Column under " : " Corps under ") +
+           gs.Leader(c.CorpsLeader).LeaderName.Str();
+}
+
 std::vector<int> DivisionsOfCorps(const GameState& gs, int corps) {
     std::vector<int> divisions;
     if (corps == 0) return divisions;
@@ -142,13 +150,8 @@ void DissolveEmptyCorps(Game& game) {
         Corps& corps = gs.Corps(c);
         if (!corps.CorpsInUse || corps.ArrivalDay != 0 || CorpsHasDivisionLeft(gs, c)) continue;
 
-        const bool column1805 =
-            game.viewingSide == kSideCoalition && gs.Header().CurrentDate.Year == 1805;
-        Leader& leader = gs.Leader(corps.CorpsLeader);
-        AddReport(game, game.viewingSide,
-                  corps.CorpsName.Str() + (column1805 ? " Column under " : " Corps under ") +
-                      leader.LeaderName.Str() + " has been removed.");
-        leader.LeaderActive = 0;
+        AddReport(game, game.viewingSide, CorpsTitle(game, c) + " has been removed.");
+        gs.Leader(corps.CorpsLeader).LeaderActive = 0;
 
         corps.CorpsInUse = 0;
         corps.CorpsDissolved = 1;
@@ -196,7 +199,11 @@ void InitReportedPositions(Game& game, bool fresh) {
         corps.CorpsReportedRow = fromTrue ? corps.CorpsRow : corps.CorpsShownRow;
     }
     if (fresh || !reportsOnly) return;
+    ShowReportedPositions(game);
+}
 
+void ShowReportedPositions(Game& game) {
+    GameState& gs = game.state;
     const int viewer = game.viewingSide;
     for (int i = 1; i <= kDivisionCount; ++i) {
         Division& d = gs.Division(i);

@@ -1,0 +1,26 @@
+#include "resting.h"
+
+#include "engine/admin/reports.h"
+#include "engine/state/forces.h"
+
+namespace corvel {
+
+void RestCorps(Game& game, std::string_view ending) {
+    GameState& gs = game.state;
+    const bool told = gs.Header().FogLevel != 3;
+    for (int i = 1; i <= kCorpsCount; ++i) {
+        Corps& corps = gs.Corps(i);
+        if (!corps.CorpsInUse) continue;
+        if (corps.RestOrdered) {
+            corps.RestingToday = 1;
+            if (told && corps.CorpsSide == game.viewingSide)
+                AddReport(game, game.viewingSide,
+                          CorpsTitle(game, i) + " is resting" + std::string(ending));
+        } else {
+            corps.RestingToday = 0;
+        }
+        corps.RestOrdered = 0;
+    }
+}
+
+}  // namespace corvel

@@ -1,0 +1,27 @@
+#include "division_movement.h"
+
+#include <algorithm>
+
+namespace corvel {
+
+// The march rules come with division movement; until then divisions hold their ground.
+void DivisionHour(Game& /*game*/, int /*division*/) {}
+void MarchToTheGuns(Game& /*game*/) {}
+void ArtilleryOverrun(Game& /*game*/) {}
+
+void ClearTraces(GameState& gs) {
+    for (int a = 1; a <= kArmyCount; ++a)
+        if (gs.Army(a).ArmyInUse) gs.Army(a).ArmyTrace = Trace{};
+    for (int c = 1; c <= kCorpsCount; ++c)
+        if (gs.Corps(c).CorpsInUse) gs.Corps(c).CorpsTrace = Trace{};
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        Division& d = gs.Division(i);
+        if (!d.DivisionInUse) continue;
+        d.DivisionTrace = Trace{};
+        // The log of what was seen each hour, with the byte before it.
+        d.Reserved25 = 0;
+        std::fill(std::begin(d.StepSeen.Items), std::end(d.StepSeen.Items), U8{0});
+    }
+}
+
+}  // namespace corvel
