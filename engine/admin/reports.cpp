@@ -43,39 +43,28 @@ void ShowNoticesOfHour(Game& game, int hour) {
         ShowNotice(game, i);
 }
 
-namespace {
-// The fields of the travelling reports that the reader's list needs, by offset in their records.
-constexpr std::size_t kReportInUseAt = 0;
-constexpr std::size_t kReportArrivedAt = 2;
-constexpr std::size_t kEventArmyAt = 7;     // int16
-constexpr std::size_t kEventCityAt = 16;    // int16
-constexpr std::size_t kCombatCorpsAt = 19;  // int16
-
-int ReadI16(std::span<const std::uint8_t> bytes, std::size_t offset) {
-    return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+bool ReportQualifies(const Game& game, const ReportListEntry& entry) {
+    const GameState& gs = game.state;
+    const int viewer = game.viewingSide;
+    if (entry.kind == ReportKind::Event) {
+        const EventReport& report = gs.EventReport(entry.index);
+        const int army = report.DestinationArmy;
+        return report.InUse && report.Arrived && report.City != 0 && army >= 1 &&
+               army <= kArmyCount && gs.Army(army).ArmyNation == viewer;
+    }
+    const CombatReport& report = gs.CombatReport(entry.index);
+    const int corps = report.Corps;
+    return report.InUse && report.Arrived && corps >= 1 && corps <= kCorpsCount &&
+           gs.Corps(corps).CorpsSide == viewer;
 }
-}  // namespace
 
 std::vector<ReportListEntry> BuildReportList(Game& game) {
-    GameState& gs = game.state;
-    const int viewer = game.viewingSide;
     std::vector<ReportListEntry> list;
-    for (int i = 1; i <= static_cast<int>(layout::kEventReportMessages.count); ++i) {
-        const auto report = gs.ElementBytes(layout::kEventReportMessages, i);
-        const int army = ReadI16(report, kEventArmyAt);
-        if (report[kReportInUseAt] && report[kReportArrivedAt] &&
-            ReadI16(report, kEventCityAt) != 0 && army >= 1 && army <= kArmyCount &&
-            gs.Army(army).ArmyNation == viewer)
-            list.push_back({i, ReportKind::Event});
-    }
-    for (int i = 1; i <= static_cast<int>(layout::kCombatReportMessages.count); ++i) {
-        const auto report = gs.ElementBytes(layout::kCombatReportMessages, i);
-        const int corps = ReadI16(report, kCombatCorpsAt);
-        if (report[kReportInUseAt] && report[kReportArrivedAt] && corps >= 1 &&
-            corps <= kCorpsCount && gs.Corps(corps).CorpsSide == viewer)
-            list.push_back({i, ReportKind::Combat});
-    }
-    gs.Army(viewer).ReportsWaiting = static_cast<std::int16_t>(list.size());
+    for (int i = 1; i <= kEventReportCount; ++i)
+        if (ReportQualifies(game, {i, ReportKind::Event})) list.push_back({i, ReportKind::Event});
+    for (int i = 1; i <= kCombatReportCount; ++i)
+        if (ReportQualifies(game, {i, ReportKind::Combat})) list.push_back({i, ReportKind::Combat});
+    game.state.Army(game.viewingSide).ReportsWaiting = static_cast<std::int16_t>(list.size());
     return list;
 }
 

@@ -29,6 +29,8 @@ struct ReportListEntry {
     int index = 0;
     ReportKind kind = ReportKind::Event;
 };
+// Whether the report has reached the viewing side's headquarters and is still to be read.
+bool ReportQualifies(const Game& game, const ReportListEntry& entry);
 // The reports that have reached the viewing side's headquarters, events first; also sets the
 // army's ReportsWaiting.
 std::vector<ReportListEntry> BuildReportList(Game& game);

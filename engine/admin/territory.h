@@ -2,17 +2,12 @@
 #pragma once
 
 #include "engine/core/game.h"
+#include "engine/map/hex_geometry.h"
 
 namespace corvel {
 
-// A rectangle of hexes, both corners included.
-struct HexRect {
-    int minColumn = 1, minRow = 1, maxColumn = kMapColumns, maxRow = kMapRows;
-};
-
-// The map window of the header.
-HexRect WholeMap(const GameState& gs);
-
-void TerritoryAndCaptures(Game& game, const HexRect& rect);
+// Over a rectangle of hexes (both corners included): the whole map window in the admin phase
+// and every hour, the hexes a division left and entered after its step.
+void TerritoryAndCaptures(Game& game, const MapWindow& rect);
 
 }  // namespace corvel

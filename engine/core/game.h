@@ -9,6 +9,7 @@
 #include "engine/core/frontend.h"
 #include "engine/core/random.h"
 #include "engine/map/hex_geometry.h"
+#include "engine/movement/route_engine.h"
 #include "engine/state/game_state.h"
 
 namespace corvel {
@@ -28,6 +29,8 @@ class Game {
     GameState state;
     Random random;
 
+    // The route search's work grid and the shared route buffer that every route search fills.
+    RouteEngine routes;
     // The shared walker position that StepHex moves one hex at a time.
     HexPos walker;
     // The hour of the movement phase, 1..24; 0 outside it.

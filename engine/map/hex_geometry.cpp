@@ -12,21 +12,29 @@ struct Offset {
     int column;
     int row;
 };
-constexpr std::array<Offset, 6> kOddColumnSteps{{{0, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 0}, {-1, -1}}};
-constexpr std::array<Offset, 6> kEvenColumnSteps{{{0, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}};
+constexpr std::array<Offset, 6> kOddColumnSteps{
+    {{0, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 0}, {-1, -1}}};
+constexpr std::array<Offset, 6> kEvenColumnSteps{
+    {{0, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}};
 
-constexpr std::array<std::string_view, 8> kTerrainNames{
-    "Sea", "Clear", "Broken", "Woods", "Marsh", "Rough", "Town", "Impassable"};
+constexpr std::array<std::string_view, 8> kTerrainNames{"Sea",   "Clear", "Broken", "Woods",
+                                                        "Marsh", "Rough", "Town",   "Impassable"};
 
-constexpr bool IsOdd(int value) { return (value & 1) != 0; }
+constexpr bool IsOdd(int value) {
+    return (value & 1) != 0;
+}
 
 // Division rounding toward minus infinity, so that pixels left of or above the bitmap map to
 // hexes outside the window instead of folding onto column or row 1.
-constexpr int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+constexpr int FloorDiv(int a, int b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
 }  // namespace
 
-int Opposite(int direction) { return direction <= 3 ? direction + 3 : direction - 3; }
+int Opposite(int direction) {
+    return direction <= 3 ? direction + 3 : direction - 3;
+}
 
 HexPos NeighbourOf(int column, int row, int direction) {
     if (direction < 1 || direction > 6) return {column, row};

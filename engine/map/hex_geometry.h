@@ -12,8 +12,8 @@ namespace corvel {
 // Size of one hex picture and of the whole map bitmap, in pixels.
 inline constexpr int kHexPixelWidth = 64;
 inline constexpr int kHexPixelHeight = 70;
-inline constexpr int kMapPixelWidth = kHexPixelWidth * kMapColumns;   // 4,864
-inline constexpr int kMapPixelHeight = 1584;                          // documented bitmap size
+inline constexpr int kMapPixelWidth = kHexPixelWidth * kMapColumns;  // 4,864
+inline constexpr int kMapPixelHeight = 1584;                         // documented bitmap size
 
 // Direction codes.
 inline constexpr int kNorth = 1, kNorthEast = 2, kSouthEast = 3, kSouth = 4, kSouthWest = 5,

@@ -15,6 +15,7 @@
 #include "leader_record.h"
 #include "misc_records.h"
 #include "record_layout.h"
+#include "report_records.h"
 #include "side_record.h"
 #include "wagon_record.h"
 
@@ -77,6 +78,18 @@ class GameState {
     corvel::MapSlot& MapSlot(int i) { return At<corvel::MapSlot, layout::kMapSlots>(i); }
     const corvel::MapSlot& MapSlot(int i) const {
         return At<corvel::MapSlot, layout::kMapSlots>(i);
+    }
+    corvel::EventReport& EventReport(int i) {
+        return At<corvel::EventReport, layout::kEventReportMessages>(i);
+    }
+    const corvel::EventReport& EventReport(int i) const {
+        return At<corvel::EventReport, layout::kEventReportMessages>(i);
+    }
+    corvel::CombatReport& CombatReport(int i) {
+        return At<corvel::CombatReport, layout::kCombatReportMessages>(i);
+    }
+    const corvel::CombatReport& CombatReport(int i) const {
+        return At<corvel::CombatReport, layout::kCombatReportMessages>(i);
     }
     Notice& Report(int i) { return At<Notice, layout::kReports>(i); }
     const Notice& Report(int i) const { return At<Notice, layout::kReports>(i); }

@@ -1,0 +1,70 @@
+// corvel-cli run FILE --days N --out OUT: plays whole days without the window, through the same
+// engine calls the window makes, and writes the record.
+#include <iostream>
+
+#include "commands.h"
+#include "engine/admin/calendar.h"
+#include "engine/admin/weather.h"
+#include "engine/state/record_io.h"
+#include "engine/turn/headless_day.h"
+#include "engine/turn/turn_cycle.h"
+
+namespace corvel::cli {
+
+namespace {
+
+struct RunOptions {
+    std::string file;
+    int days = 1;
+    std::optional<std::uint64_t> seed;
+    std::string out;
+};
+
+int Run(const RunOptions& options) {
+    RecordRead read = LoadGameFile(options.file);
+    if (!read.state) {
+        std::cerr << "corvel-cli: " << read.error << '\n';
+        return kExitBadInput;
+    }
+    Game game;
+    game.state = std::move(*read.state);
+    game.random.Seed(options.seed ? *options.seed : Random::ClockSeed());
+    game.viewingSide = ChooseViewingSide(game.state);
+
+    if (!game.state.Header().GameOver) StartOrders(game);
+    for (int day = 1; day <= options.days && !game.state.Header().GameOver; ++day) {
+        const DaySummary summary = PlayDay(game);
+        std::string weather(WeatherWord(summary.weather));
+        weather.pop_back();  // the notice's full stop
+        std::cout << DateText(summary.date) << ": " << weather << ", " << summary.battles
+                  << (summary.battles == 1 ? " battle" : " battles") << ", victory points "
+                  << summary.victoryPoints << (summary.gameOver ? ", game over" : "") << '\n';
+    }
+    const std::string error = WriteRecord(game.state, options.out);
+    if (!error.empty()) {
+        std::cerr << "corvel-cli: " << error << '\n';
+        return kExitBadInput;
+    }
+    return kExitOk;
+}
+
+void AddRunCommand(CLI::App& app, int& exitCode) {
+    auto* command = app.add_subcommand(
+        "run", "Play whole days of a saved game without the window and write the result");
+    auto options = std::make_shared<RunOptions>();
+    command->add_option("FILE", options->file, "Saved game (.adx)")->required();
+    command->add_option("--days", options->days, "Days to play")
+        ->required()
+        ->check(CLI::Range(1, 1000));
+    command->add_option("--seed", options->seed,
+                        "Seed of the random generator (default: the clock)");
+    command->add_option("--out", options->out, "Where to write the game after the last day")
+        ->required();
+    command->callback([options, &exitCode] { exitCode = Run(*options); });
+}
+
+const CommandRegistration kRegistration(70, AddRunCommand);
+
+}  // namespace
+
+}  // namespace corvel::cli

@@ -1,0 +1,47 @@
+// Questions about the map in a game: the active window, road hexes, the shared walker, the
+// nearest city and the texts the window shows for the hex under the mouse.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/game.h"
+#include "engine/map/hex_geometry.h"
+#include "engine/state/game_state.h"
+
+namespace corvel {
+
+// The header's map window, narrowed to the hexes the record holds; a record whose window is
+// unset (all zero) gives an empty window, so every loop over it does nothing.
+MapWindow MapWindowOf(const GameState& gs);
+
+// True for a hex inside the window with at least one road side of value 1 or 4; a side that
+// carries a broken bridge (5) does not count.
+bool IsRoadHex(const GameState& gs, int column, int row);
+bool IsRoadHex(const GameState& gs, const MapWindow& window, int column, int row);
+
+// Moves the game's walker one hex in `direction` when the walker stands on a road hex inside
+// the window; otherwise the walker stays where it is.
+void StepHex(Game& game, int direction);
+
+struct NearestCityResult {
+    bool found = false;
+    int city = 0;
+    int distance = 200;
+};
+
+// The closest city in use to the hex; ties go to the lower city index.
+NearestCityResult NearestCity(const GameState& gs, int column, int row);
+
+// The read-out of the hex under the mouse: the location always, the terrain name and the
+// stacking text only for a road hex (for any other hex the window keeps its previous texts).
+struct HexReadout {
+    std::string location;                 // "12,7"
+    std::optional<std::string> terrain;   // "Clear"
+    std::optional<std::string> stacking;  // "Stack 3"
+};
+
+std::string LocationText(int column, int row);
+HexReadout ReadOutHex(const GameState& gs, int column, int row);
+
+}  // namespace corvel

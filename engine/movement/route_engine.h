@@ -1,0 +1,156 @@
+// The route search engine: a private work grid, reused from search to search, and the shared
+// route buffer that every search fills and every caller copies from.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/map/hex_geometry.h"
+#include "engine/state/game_state.h"
+
+namespace corvel {
+
+inline constexpr int kRouteMaxSteps = 100;
+// Costs above this are never expanded.
+inline constexpr int kRouteMaxLevel = 100;
+
+// The route found by the last search: directions 1..6 from start to target, 0 after the end.
+struct RouteBuffer {
+    std::array<std::uint8_t, kRouteMaxSteps> steps{};
+    int length = 0;
+    bool success = false;
+    int cost = 0;  // the target's cost when a route was extracted
+
+    void Clear() { *this = RouteBuffer{}; }
+    // Step k, 1-based; 0 beyond the route.
+    int Step(int k) const {
+        return k >= 1 && k <= kRouteMaxSteps ? steps[static_cast<std::size_t>(k - 1)] : 0;
+    }
+};
+
+// Which hexes a search may enter. The opening masks allow hexes; the closing ones then take
+// hexes away again, all for `side`.
+struct RouteMasks {
+    bool roads = false;      // hexes with a road side of any kind; every step must follow a road
+    bool terrain = false;    // Clear, Broken, Woods, Town or any hex with a road
+    bool land = false;       // every terrain but Sea and Impassable
+    bool river = false;      // hexes on a river, and the river ports
+    bool ownGround = false;  // closes ground whose home side is the other side
+    bool friendlyInfluence = false;  // closes hexes of negative influence
+    bool enemyHeld = false;          // closes foreign ground held by the enemy alone
+    bool enemyTracks = false;        // closes the start's neighbours the enemy there came through
+    bool foreignNeighbours = false;  // closes the start's neighbours on foreign ground
+    bool closeCities = false;        // closes every city hex except the two ends
+    int side = 0;
+};
+
+// The computer opponent's influence value of a hex.
+using InfluenceProvider = std::function<std::int32_t(int column, int row)>;
+
+// Finds the route the game's level-by-level search finds (cost level by cost level, each
+// level scanned column by column, stopping after the first level that reaches the target, costs
+// above 100 never expanded), without its hundred scans of the whole map: a best-first search
+// guided by the distance to the target settles exactly the hexes that can decide the route, and
+// the route is then read back with the level search's own tie rules. The work grid is kept from
+// search to search and stamped instead of cleared.
+class RouteEngine {
+  public:
+    RouteEngine();
+
+    // The shared route buffer.
+    RouteBuffer buffer;
+
+    // Prepares the grid with the masks, searches from start to target and extracts the route
+    // into the buffer (which the caller has cleared). With `targetCostLimit` above 0 the route is
+    // extracted only when the target's cost is 1..targetCostLimit. Without an influence
+    // provider, the computer opponent's values are read. Returns whether a route was extracted.
+    bool Run(const GameState& gs, HexPos start, HexPos target, const RouteMasks& masks,
+             const InfluenceProvider* influence = nullptr, int targetCostLimit = 0);
+
+  private:
+    static constexpr int kGridRows = kMapRows + 1;  // rows 0..22
+    static constexpr int kGridCells = (kMapColumns + 1) * kGridRows;
+    static constexpr int kMaxPriority = 255;
+    // Cell flags.
+    static constexpr std::uint16_t kRead = 1;   // the map fields have been read for this search
+    static constexpr std::uint16_t kKnown = 2;  // the Allowed bit has been worked out
+    static constexpr std::uint16_t kAllowed = 4;
+    static constexpr std::uint16_t kReached = 8;   // a cost has been assigned
+    static constexpr std::uint16_t kSettled = 16;  // the cost is final and the hex expanded
+    static constexpr std::uint16_t kClosed = 32;   // closed by a mask that names hexes
+    static constexpr std::uint16_t kOwnHere = 64;  // a division of the search's side stands here
+    static constexpr std::uint16_t kOtherHere = 128;
+    static constexpr std::uint16_t kPort = 256;      // a river port
+    static constexpr std::uint16_t kRoadRead = 512;  // the road-hex bit has been worked out
+
+    // One hex of the work grid: the search's own values and the hex's map fields, read from the
+    // record once per search when first needed. Kept to 32 bytes: the search's speed is the
+    // number of memory lines it touches.
+    struct alignas(32) Cell {
+        std::uint32_t stamp;  // the search that last wrote the cell; older values read as unset
+        std::uint16_t flags;
+        std::int16_t cost;
+        // The relaxation that set the cost: the hex it came from, that hex's cost level (-1 for
+        // the start, which relaxes first) and the direction of the step.
+        std::uint16_t from;
+        std::int16_t fromLevel;
+        std::int16_t territory;
+        std::int16_t bridge[3];  // bridge indices of sides 1..3
+        std::uint8_t direction;
+        std::int8_t terrain;    // terrain code 0..7; 8 for any other value
+        std::uint8_t stepCost;  // cost of entering the hex off the road
+        std::uint8_t river[3];  // sides 1..3: 0 no river, 2 ordinary river, 1 any other class
+        std::uint8_t roads;     // bit d - 1: a road of any kind on side d
+        std::uint8_t map;       // road hex, any road, HasRoad, HasRiver
+    };
+    static_assert(sizeof(Cell) == 32);
+
+    static int IndexOf(int column, int row) { return column * kGridRows + row; }
+    // Whether a relaxation from hex `from` (cost level `level`) replaces the one `cell` keeps:
+    // a lower cost, or the same cost from a hex the level search expands earlier.
+    static bool Better(const Cell& cell, int total, int level, int from) {
+        return (cell.flags & kReached) == 0 || total < cell.cost ||
+               (total == cell.cost &&
+                (level < cell.fromLevel || (level == cell.fromLevel && from < cell.from)));
+    }
+    static void Keep(Cell& cell, int total, int level, int from, int direction) {
+        cell.cost = static_cast<std::int16_t>(total);
+        cell.from = static_cast<std::uint16_t>(from);
+        cell.fromLevel = static_cast<std::int16_t>(level);
+        cell.direction = static_cast<std::uint8_t>(direction);
+        cell.flags |= kReached;
+    }
+    Cell& Touch(int index);
+    Cell& Read(int column, int row);
+    Cell& Read(HexPos at) { return Read(at.column, at.row); }
+    // Reads all the hex's fields, or only whether it is a road hex.
+    void Decode(Cell& cell, int column, int row);
+    void ReadRoads(Cell& cell, int column, int row);
+    bool Allowed(int column, int row);
+    int Heuristic(int column, int row) const;
+    void Prepare(HexPos start, HexPos target);
+    void Expand(int column, int row);
+    bool Search(HexPos start, HexPos target);
+    bool Extract(HexPos start, HexPos target, int targetCostLimit);
+
+    std::array<Cell, kGridCells> cells_{};
+    std::array<std::vector<std::uint16_t>, kMaxPriority + 1> buckets_;
+    std::uint32_t stamp_ = 0;
+
+    // The search in progress.
+    const GameState* gs_ = nullptr;
+    const std::uint8_t* hexBytes_ = nullptr;
+    const RouteMasks* masks_ = nullptr;
+    const InfluenceProvider* influence_ = nullptr;
+    MapWindow window_;
+    HexPos start_;
+    HexPos target_;
+    int startCost_ = 0;
+    int highestPriority_ = 0;  // the highest bucket that may hold entries
+    int stopLevel_ = -1;       // the first level that reaches the target, once known
+    Cell targetEntry_{};       // the target's cost and predecessor from the stopping level
+};
+
+}  // namespace corvel

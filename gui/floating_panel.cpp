@@ -1,0 +1,73 @@
+#include "gui/floating_panel.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace corvel {
+
+FloatingPanel::FloatingPanel(const QString& title, QWidget* parent)
+    : QFrame(parent),
+      title_(new QLabel(title)),
+      content_(new QWidget),
+      move_(new QToolButton),
+      hide_(new QToolButton) {
+    setObjectName(title);
+    setFrameShape(QFrame::Panel);
+    setFrameShadow(QFrame::Raised);
+    setAutoFillBackground(true);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(32, 40, 56));
+    colours.setColor(QPalette::WindowText, Qt::white);
+    setPalette(colours);
+    title_->setStyleSheet("font-weight: bold; color: white;");
+    move_->setToolTip("Move panel");
+    hide_->setToolTip("Hide panel");
+    move_->setArrowType(Qt::DownArrow);
+    hide_->setText("x");
+    auto* heading = new QHBoxLayout;
+    heading->setContentsMargins(0, 0, 0, 0);
+    heading->addWidget(title_, 1);
+    heading->addWidget(move_);
+    heading->addWidget(hide_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addLayout(heading);
+    layout->addWidget(content_, 1);
+    connect(move_, &QToolButton::clicked, this, [this] {
+        emit buttonPressed();
+        ToggleTop();
+    });
+    connect(hide_, &QToolButton::clicked, this, [this] {
+        emit buttonPressed();
+        hide();
+    });
+}
+
+void FloatingPanel::SetTops(int upper, int lower) {
+    upper_ = upper;
+    lower_ = lower;
+    move(x(), atTop_ ? upper_ : lower_);
+}
+
+void FloatingPanel::ToggleTop() {
+    atTop_ = !atTop_;
+    move(x(), atTop_ ? upper_ : lower_);
+    if (!downIcon_.isNull())
+        move_->setIcon(atTop_ ? downIcon_ : upIcon_);
+    else
+        move_->setArrowType(atTop_ ? Qt::DownArrow : Qt::UpArrow);
+}
+
+void FloatingPanel::SetArrowGlyphs(const QImage& down, const QImage& up, const QImage& hide) {
+    downIcon_ = QIcon(QPixmap::fromImage(down));
+    upIcon_ = QIcon(QPixmap::fromImage(up));
+    move_->setArrowType(Qt::NoArrow);
+    move_->setIcon(atTop_ ? downIcon_ : upIcon_);
+    hide_->setText({});
+    hide_->setIcon(QIcon(QPixmap::fromImage(hide)));
+}
+
+}  // namespace corvel

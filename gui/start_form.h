@@ -1,0 +1,81 @@
+// The set-up dialog run before every game: scenario or saved game, game type, handicap, fog of
+// war, screen resolution, the campaign option and the exchange name of an e-mail game.
+#pragma once
+
+#include <QDialog>
+#include <QSize>
+
+#include "engine/shell/settings_file.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvel {
+
+class SoundEffects;
+
+// The selection a scenario button records: the buttons tagged 6 and 7 record each other's number.
+constexpr int SelectionOfScenarioTag(int tag) {
+    return tag == 6 ? 7 : tag == 7 ? 6 : tag;
+}
+
+class TStartForm : public QDialog {
+    Q_OBJECT
+  public:
+    // Records the choices in `settings`; `screen` decides which resolutions can be chosen.
+    TStartForm(Settings& settings, QSize screen, SoundEffects* sounds = nullptr,
+               QWidget* parent = nullptr);
+
+    // Shows the dialog modally. True for "Start", false for "Cancel". On "Start" the exchange
+    // name comes from the edit box (not for a saved game) and `campaign` from the check box.
+    bool RunSetupDialog(bool& campaign);
+
+    QButtonGroup* ScenarioGroup() const { return scenario_; }
+    QButtonGroup* GameTypeGroup() const { return gameType_; }
+    QButtonGroup* HandicapGroup() const { return handicap_; }
+    QButtonGroup* FogGroup() const { return fog_; }
+    QButtonGroup* ResolutionGroup() const { return resolution_; }
+    QPushButton* StartButton() const { return start_; }
+    QPushButton* CancelButton() const { return cancel_; }
+    QLineEdit* ExchangeNameBox() const { return exchangeName_; }
+    QLabel* ExchangeNameLabel() const { return exchangeLabel_; }
+    QCheckBox* CampaignBox() const { return campaign_; }
+    QLabel* Description1Txt() const { return description1_; }
+    QLabel* Description2Txt() const { return description2_; }
+
+    // Whether the choices made so far are enough to start: a saved game, or a scenario with its
+    // game type and level of fog.
+    bool ReadyToStart() const;
+
+  private:
+    void ScenarioClicked(QAbstractButton* button);
+    void GameTypeClicked(QAbstractButton* button);
+    void HandicapClicked(QAbstractButton* button);
+    void ShowDescription(int selection);
+    void PrepareForOpening();
+    void Click();
+    void RefreshStart();
+
+    Settings& settings_;
+    QSize screen_;
+    SoundEffects* sounds_;
+    QButtonGroup* scenario_;
+    QButtonGroup* gameType_;
+    QButtonGroup* handicap_;
+    QButtonGroup* fog_;
+    QButtonGroup* resolution_;
+    QLabel* description1_;
+    QLabel* description2_;
+    QLabel* exchangeLabel_;
+    QLineEdit* exchangeName_;
+    QCheckBox* campaign_;
+    QPushButton* start_;
+    QPushButton* cancel_;
+    QLabel* hint_;
+};
+
+}  // namespace corvel

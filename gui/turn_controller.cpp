@@ -1,0 +1,118 @@
+#include "gui/turn_controller.h"
+
+#include "engine/admin/reports.h"
+#include "engine/turn/turn_cycle.h"
+#include "gui/main_window.h"
+#include "gui/report_forms.h"
+
+namespace corvel {
+
+namespace {
+
+// Notices are stamped with the hour they were made: 0 before the day's movement, 1..24 during
+// it, 25 for the combat set-up and the admin phase after it.
+constexpr int kLastNoticeHour = kHoursPerDay + 1;
+
+}  // namespace
+
+TurnController::TurnController(TValdrenne& window) : QObject(&window), window_(window) {
+    connect(&window_, &TValdrenne::gameLoaded, this, [this] {
+        loadedGame_ = true;
+        // A game loaded from the orders phase is taken up at once; one chosen in the set-up
+        // dialog waits for the window's first showing to ask for it.
+        if (window_.GameRunning()) {
+            window_.Display().LoadMapForGround();
+            ResumeGame();
+        }
+    });
+    connect(&window_, &TValdrenne::resumeRequested, this, &TurnController::ResumeGame);
+    connect(&window_, &TValdrenne::endOrdersRequested, this, &TurnController::EndOrdersPhase);
+    connect(&window_, &TValdrenne::playbackRequested, this, &TurnController::StartReplay);
+    connect(&window_, &TValdrenne::playbackTick, this, &TurnController::ReplayHour);
+    connect(&window_, &TValdrenne::situationReportRequested, this,
+            &TurnController::OpenSituationReport);
+    connect(&window_, &TValdrenne::intelligenceReportRequested, this,
+            &TurnController::OpenIntelligenceReport);
+    connect(&window_, &TValdrenne::reportReaderRequested, this, &TurnController::OpenReportReader);
+}
+
+void TurnController::ResumeGame() {
+    Game& game = window_.game();
+    if (loadedGame_) game.viewingSide = ChooseViewingSide(game.state);
+    loadedGame_ = false;
+    dayProcessed_ = false;
+    replaying_ = false;
+    window_.PlaybackTicker().stop();
+    window_.MovementTicker().stop();
+    // Notices that waited in the record (a continued game keeps those not yet shown).
+    for (int hour = 0; hour <= kLastNoticeHour; ++hour)
+        ShowNoticesOfHour(game, hour);
+    StartOrders(game);
+    DrawOrdersBtns(game);
+}
+
+void TurnController::EndOrdersPhase() {
+    Game& game = window_.game();
+    const Header& header = game.state.Header();
+    // The day is processed once: the rules take the orders phase away before the first pause
+    // in which the window could pass on another press.
+    if (!window_.GameRunning() || header.InputMode != 1 || header.GameOver) return;
+    EndOrders(game);
+    dayProcessed_ = true;
+    window_.Redraw();
+}
+
+void TurnController::StartReplay() {
+    Game& game = window_.game();
+    if (!dayProcessed_ || replaying_) return;
+    dayProcessed_ = false;
+    replaying_ = true;
+    StartPlayback(game);
+    window_.PlaybackTicker().start();
+}
+
+void TurnController::ReplayHour() {
+    if (!replaying_) return;
+    Game& game = window_.game();
+    lastTick_ = PlaybackTick(game);
+    switch (lastTick_) {
+        case ReplayTick::Still:
+            window_.Redraw();
+            window_.PlaybackTicker().start();
+            return;
+        case ReplayTick::Moving:
+            // The animation restarts the playback ticker once every picture has arrived.
+            window_.Display().AimAtShownPositions();
+            window_.StartMovementAnimation();
+            return;
+        case ReplayTick::BattlesPending:
+            // Pitched battles have no display of their own yet: the day closes as a day
+            // without battles would.
+            replaying_ = false;
+            FinishTurn(game);
+            return;
+        case ReplayTick::DayOver:
+            replaying_ = false;
+            return;
+    }
+}
+
+void TurnController::OpenSituationReport() {
+    if (!window_.GameRunning() || !window_.Interactive()) return;
+    TSitReportForm form(window_.game(), &window_);
+    form.exec();
+}
+
+void TurnController::OpenIntelligenceReport() {
+    if (!window_.GameRunning() || !window_.Interactive()) return;
+    TIntelligenceForm form(window_.game(), &window_);
+    form.exec();
+}
+
+void TurnController::OpenReportReader() {
+    if (!window_.GameRunning() || !window_.Interactive()) return;
+    TReadReportsForm form(window_.game(), &window_);
+    form.exec();
+}
+
+}  // namespace corvel

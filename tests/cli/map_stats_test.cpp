@@ -1,0 +1,85 @@
+// corvel-cli map-stats: the statistics of the map of a saved game, on a small hand-made map and
+// on the shipped campaign map as the map set-up writes it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/map/map_writer.h"
+#include "engine/state/record_io.h"
+#include "movement/route_board.h"
+#include "support/record_fixtures.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace corvel {
+namespace {
+
+class CliMapStats : public ::testing::Test {
+  protected:
+    std::string Write(GameState& gs, const std::string& name) {
+        gs.Header().FormatVersion = kFormatVersion;
+        const std::string path = (folder_ / name).string();
+        EXPECT_EQ(WriteRecord(gs, path), "");
+        return path;
+    }
+    test::CommandResult Stats(const std::string& path) {
+        return test::RunCommand(CORVEL_CLI, "map-stats '" + path + "'", folder_.path());
+    }
+    test::TempFolder folder_;
+};
+
+TEST_F(CliMapStats, CountsEverySideOnce) {
+    test::RouteBoard board;  // all Clear
+    board.gs.Hex(3, 3).Terrain = 3;
+    board.gs.Hex(4, 4).Terrain = 9;  // no terrain of the game
+    board.RoadAlong({{10, 10}, {10, 11}, {11, 11}});
+    board.River({10, 10}, 4);         // class 2 on the road side, stored in (10,11)
+    board.BridgeOn({10, 11}, 1, 12);  // broken: both road entries 5
+    board.River({20, 20}, 2, 1);
+    board.River({20, 20}, 5, 3);
+    board.gs.Hex(1, 1).Road[1] = kRoad;   // a road leaving the map
+    board.gs.Hex(30, 3).Road[2] = kRoad;  // a side with a road on one face only
+    const test::CommandResult r = Stats(Write(board.gs, "small.adx"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Road hexes: 4\n"
+              "Terrain: Sea 0, Clear 1670, Broken 0, Woods 1, Marsh 0, Rough 0, Town 0, Impassable "
+              "0, other 1\n"
+              "Road entries: 6\n"
+              "Road sides: 4\n"
+              "River sides: 3 (class 1: 1, class 2: 1, class 3: 1)\n"
+              "Bridges: 1\n"
+              "Broken bridges: 1\n");
+}
+
+TEST_F(CliMapStats, ShippedMapHasItsDocumentedStatistics) {
+    GameState gs;
+    gs.Header().ScenarioNumber = 7;
+    test::SetMapWindow(gs);
+    WrtMap(gs);
+    if (test::RoadHexes(gs).empty()) GTEST_SKIP() << "the campaign map has no data yet";
+    const test::CommandResult r = Stats(Write(gs, "campaign.adx"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Road hexes: 703\n"
+              "Terrain: Sea 1, Clear 1059, Broken 90, Woods 423, Marsh 0, Rough 46, Town 53, "
+              "Impassable 0\n"
+              "Road entries: 1608\n"
+              "Road sides: 804\n"
+              "River sides: 766 (class 1: 5, class 2: 755, class 3: 6)\n"
+              "Bridges: 94\n"
+              "Broken bridges: 2\n");
+}
+
+TEST_F(CliMapStats, RefusesAFileThatIsNoSavedGame) {
+    const std::string path = (folder_ / "short.adx").string();
+    const std::uint8_t bytes[10] = {};
+    test::WriteBytes(path, bytes, sizeof bytes);
+    const test::CommandResult r = Stats(path);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("corvel-cli: "), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+}
+
+}  // namespace
+}  // namespace corvel

@@ -1,0 +1,219 @@
+// The day as the window and corvel-cli run it: phases in order, the calendar, rest days, the
+// replay's 24 hours and the notices that reach each side.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/admin/calendar.h"
+#include "engine/admin/reports.h"
+#include "engine/admin/weather.h"
+#include "engine/turn/headless_day.h"
+#include "engine/turn/replay.h"
+#include "engine/turn/turn_cycle.h"
+#include "support/record_fixtures.h"
+#include "support/recording_frontend.h"
+#include "support/temp_folder.h"
+
+namespace corvel {
+namespace {
+
+class TurnCycle : public ::testing::Test {
+  protected:
+    TurnCycle() : game(&ui) {
+        game.state = test::CraftedRecord();
+        game.state.Header().FogLevel = 1;
+        game.state.Header().GroundDryness = 9;
+        game.state.Header().Weather = 1;
+        game.random.Seed(5);
+        game.viewingSide = ChooseViewingSide(game.state);
+    }
+    test::RecordingFrontend ui;
+    Game game;
+};
+
+TEST_F(TurnCycle, AWeekAdvancesTheCalendarAndRunsThePhasesInOrder) {
+    StartOrders(game);
+    EXPECT_EQ(game.viewingSide, kSideFrance);
+    EXPECT_TRUE(ui.Shown(PanelButton::EndOrders));
+    EXPECT_EQ(game.mode, InteractionMode::Orders);
+    EXPECT_EQ(ui.dateText, "October 4, 1805 (October 24, 1805)");
+
+    for (int day = 1; day <= 7; ++day) {
+        ui.captions.clear();
+        const DaySummary summary = PlayDay(game);
+        EXPECT_EQ(summary.date, MakeDate(1805, 10, 4 + day));
+        EXPECT_EQ(ui.captions,
+                  (std::vector<std::string>{"Movement Phase", "Combat Phase", "Admin Phase",
+                                            "Supply Phase", "Orders Phase"}));
+        EXPECT_TRUE(ui.Shown(PanelButton::EndOrders)) << "day " << day;
+        EXPECT_FALSE(ui.Shown(PanelButton::Playback)) << "day " << day;
+    }
+    const Header& h = game.state.Header();
+    EXPECT_EQ(h.TurnNumber, 3 + 7);
+    EXPECT_EQ(h.DaysElapsed, 2 + 7);
+    EXPECT_EQ(h.CurrentDate, MakeDate(1805, 10, 11));
+    EXPECT_EQ(h.InputMode, 1);
+    EXPECT_EQ(h.OrdersEnded, 0);
+}
+
+TEST_F(TurnCycle, TheReplayShowsTwentyFourHoursEvenWhenNothingMoves) {
+    StartOrders(game);
+    EndOrders(game);
+    EXPECT_TRUE(ui.Shown(PanelButton::Playback));
+    EXPECT_FALSE(ui.Shown(PanelButton::EndOrders));
+    EXPECT_EQ(game.state.Header().ExchangeStep, 3);
+
+    const Date date = game.state.Header().CurrentDate;
+    EndOrders(game);
+    EXPECT_EQ(game.state.Header().CurrentDate, date) << "a second end of orders processes nothing";
+
+    StartPlayback(game);
+    EXPECT_FALSE(ui.Shown(PanelButton::Playback));
+    EXPECT_EQ(game.state.Header().PlaybackStep, 3);
+    int ticks = 0;
+    ReplayTick tick = ReplayTick::Still;
+    while ((tick = PlaybackTick(game)) == ReplayTick::Still || tick == ReplayTick::Moving) {
+        ++ticks;
+        EXPECT_EQ(tick, ReplayTick::Still) << "no trace, no movement";
+        EXPECT_EQ(ui.progress, ticks);
+    }
+    EXPECT_EQ(ticks, 24);
+    EXPECT_EQ(tick, ReplayTick::DayOver);
+    EXPECT_EQ(game.state.Header().PlaybackStep, 1);
+    EXPECT_EQ(game.state.Header().ExchangeStep, 4);
+    EXPECT_TRUE(ui.Shown(PanelButton::EndOrders));
+}
+
+TEST_F(TurnCycle, TheReplayMovesOwnForcesAlongTheirTracesAndShowsOnlySeenEnemies) {
+    GameState& gs = game.state;
+    Division& own = gs.Division(1);
+    Division& enemy = gs.Division(2);
+    enemy = own;
+    enemy.DivisionSide = kSideCoalition;
+    enemy.EnemyShownColumn = 30;
+    enemy.EnemyShownRow = 5;
+    StartOrders(game);
+    EndOrders(game);
+    // Traces as movement writes them: the own division steps in hour 3, the enemy in hours 3
+    // (unseen) and 5 (seen).
+    own.DivisionTrace[3] = TraceEntry{6, 9, 2, 7, 9, 1};
+    enemy.DivisionTrace[3] = TraceEntry{30, 5, 4, 30, 6, 0};
+    enemy.DivisionTrace[5] = TraceEntry{30, 6, 4, 30, 7, 1};
+    enemy.StepSeen[5] = 1;
+
+    StartPlayback(game);
+    std::vector<ReplayTick> ticks;
+    for (int hour = 1; hour <= 5; ++hour)
+        ticks.push_back(PlaybackTick(game));
+    EXPECT_EQ(ticks,
+              (std::vector<ReplayTick>{ReplayTick::Still, ReplayTick::Still, ReplayTick::Moving,
+                                       ReplayTick::Still, ReplayTick::Moving}));
+    EXPECT_EQ(own.OwnShownColumn, 7);
+    EXPECT_EQ(enemy.EnemyShownRow, 7) << "seen in hour 5 at its hour-5 hex";
+    EXPECT_EQ(enemy.ShownThisTurn, 1);
+}
+
+TEST_F(TurnCycle, NoticesReachTheirSideAtTheirHour) {
+    GameState& gs = game.state;
+    gs.Corps(1).RestOrdered = 1;
+    gs.Side(kSideFrance).HumanPlayed = 1;
+    StartOrders(game);
+    EndOrders(game);
+    // The rest day begins at hour 8 and is told to the viewing side then; the weather of the
+    // admin phase reaches both sides with the stamp of the end of the day.
+    EXPECT_EQ(gs.Corps(1).RestingToday, 1);
+    EXPECT_EQ(gs.Corps(1).RestOrdered, 0);
+    const int rest = FindReport(gs, kSideFrance, 8);
+    ASSERT_NE(rest, 0);
+    EXPECT_EQ(gs.Report(rest).ReportText.Str(), "IV Corps under Soult is resting.");
+
+    StartPlayback(game);
+    for (int hour = 1; hour <= 8; ++hour)
+        PlaybackTick(game);
+    EXPECT_EQ(ui.notices, std::vector<std::string>{"IV Corps under Soult is resting."});
+    EXPECT_EQ(FindReport(gs, kSideFrance, 8), 0) << "a shown notice is deleted";
+
+    while (PlaybackTick(game) != ReplayTick::DayOver) {
+    }
+    const std::string weather = "Weather is " + std::string(WeatherWord(gs.Header().Weather));
+    EXPECT_EQ(gs.Report(FindReport(gs, kSideFrance, 25)).ReportText.Str(), weather);
+    EXPECT_EQ(gs.Report(FindReport(gs, kSideCoalition, 25)).ReportText.Str(), weather);
+}
+
+TEST_F(TurnCycle, NoticesForAComputerSideAreDeletedUnseen) {
+    game.state.Side(kSideFrance).HumanPlayed = 0;
+    game.hour = 3;
+    AddReport(game, kSideFrance, "Davout has arrived");
+    ShowNoticesOfHour(game, 3);
+    EXPECT_TRUE(ui.notices.empty());
+    EXPECT_EQ(FindReport(game.state, kSideFrance, 3), 0);
+}
+
+TEST_F(TurnCycle, UnderReportsOnlyNoBattlePlansFollowTheReplay) {
+    GameState& gs = game.state;
+    gs.Header().FogLevel = 3;
+    // A pitched battle record with both sides present, as the combat set-up leaves it.
+    auto battle = gs.ElementBytes(layout::kBattles, 2);
+    battle[0] = 1;
+    battle[2832] = 3;
+    battle[2834] = 2;
+    StartOrders(game);
+    EndOrders(game);
+    StartPlayback(game);
+    ReplayTick tick;
+    while ((tick = PlaybackTick(game)) == ReplayTick::Still) {
+    }
+    EXPECT_EQ(tick, ReplayTick::DayOver);
+    EXPECT_EQ(gs.Header().PendingBattles, 0);
+
+    gs.Header().FogLevel = 2;
+    EndOrders(game);
+    battle[0] = 1;  // the combat set-up would rebuild it; the fixture keeps it
+    StartPlayback(game);
+    while ((tick = PlaybackTick(game)) == ReplayTick::Still) {
+    }
+    EXPECT_EQ(tick, ReplayTick::BattlesPending);
+    EXPECT_EQ(gs.Header().PendingBattles, 1);
+    EXPECT_EQ(gs.Header().PlaybackStep, 5);
+}
+
+TEST_F(TurnCycle, MudSwapsTheMapPictureOnlyWhenTheGroundChanges) {
+    GameState& gs = game.state;
+    gs.Header().CurrentDate = MakeDate(1805, 3, 10);
+    gs.Header().Weather = 2;
+    gs.Header().GroundDryness = 4;
+    // Rain on rain in March: the ground turns to mud within a few days and the picture follows.
+    for (int day = 0; day < 20 && ui.mapPictures.empty(); ++day) {
+        const bool wasMuddy = GroundIsMuddy(gs);
+        EndOfTurn(game);
+        if (GroundIsMuddy(gs) == wasMuddy) {
+            EXPECT_TRUE(ui.mapPictures.empty());
+        }
+    }
+    ASSERT_EQ(ui.mapPictures.size(), 1u);
+    EXPECT_EQ(ui.mapPictures.front(), MapPicture::Mud);
+}
+
+TEST_F(TurnCycle, EndOfOrdersWritesTheAutosaveOfASolitaireGame) {
+    test::TempFolder folder;
+    game.savedGamesFolder = folder.path() / "SavedGames";
+    StartOrders(game);
+    EndOrders(game);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "SavedGames" / "Autosave3F.ADX"));
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(TurnCycle, AGameThatHasEndedStartsNoFurtherOrders) {
+    StartOrders(game);
+    EndOrders(game);
+    game.state.Header().GameOver = 1;
+    StartPlayback(game);
+    while (PlaybackTick(game) != ReplayTick::DayOver) {
+    }
+    EXPECT_EQ(ui.endOfGame, 1);
+    EXPECT_FALSE(ui.Shown(PanelButton::EndOrders));
+    EXPECT_EQ(std::count(ui.captions.begin(), ui.captions.end(), "Admin Phase"), 0);
+}
+
+}  // namespace
+}  // namespace corvel
