@@ -9,33 +9,13 @@
 #include "engine/state/forces.h"
 #include "gui/asset_store.h"
 #include "gui/view_motion.h"
+#include "tools/assetgen/asset_list.h"
 
 namespace corvel {
 
 namespace {
 
-constexpr int kBannerWidth = 149, kBannerHeight = 51;
-constexpr int kArrowSize = 32;
-constexpr int kIndicatorWidth = 86, kIndicatorHeight = 72;
-constexpr int kStrategicHex = 12;
-
-constexpr std::array<std::string_view, 52> kBannerTowns{
-    "Amberg",     "Augsburg",    "Branau",     "Brunn",      "Brusau",       "Budweis",
-    "Cham",       "Deggendorf",  "Donauworth", "Eckmuhl",    "Ellwangen",    "Enns",
-    "Freising",   "Giengen",     "Goding",     "Gunzburg",   "Gunzerhausen", "Iglau",
-    "Ingolstadt", "Klattau",     "Kraisherm",  "Krems",      "Lambach",      "Landau",
-    "Landshut",   "Linz",        "Munich",     "Neubourg",   "Neumarkt",     "Nikolsburg",
-    "Nurnburg",   "Olmutz",      "Pappenheim", "Passau",     "Pilsen",       "Possnitz",
-    "Prerau",     "Pressburg",   "Regensberg", "Rothenberg", "Schaerding",   "Schwandorf",
-    "Staubing",   "StPolten",    "Tabor",      "Ulm",        "Vienna",       "Wagram",
-    "Wimperk",    "Wolkersdorf", "Znaim",      "Zwett"};
-
-std::string BannerFile(int city, bool french) {
-    const std::string town(kBannerTowns[static_cast<std::size_t>(city - 1)]);
-    if (french) return "Graphics\\banners\\Fr" + town + ".bmp";
-    return std::string(city == 1 ? "Graphics\\banners\\AU" : "Graphics\\banners\\Au") + town +
-           ".bmp";
-}
+constexpr int kStrategicHex = kStrategicPixelsPerHex;
 
 std::string Cut(std::string_view text, std::size_t length) {
     return std::string(text.substr(0, std::min(length, text.size())));
@@ -241,7 +221,7 @@ void MapDisplay::LoadGraphics() {
         if (!gs.City(i).InUse) continue;
         for (const bool french : {false, true}) {
             const QImage image =
-                assets_.Picture(BannerFile(i, french), {kBannerWidth, kBannerHeight});
+                assets_.Picture(BannerPath(french, i), {kBannerWidth, kBannerHeight});
             banners_[static_cast<std::size_t>(i)][french ? 1 : 0] =
                 AddPicture(PictureRole::Banner, i, false, image, true);
         }

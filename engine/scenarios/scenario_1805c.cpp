@@ -1,8 +1,10 @@
 // Scenario 3, "1805C": the Austrian main effort on the Corvel under a new commander, 2 October to 1
 // November 1805.
 #include "engine/scenarios/city_list.h"
+#include "engine/scenarios/order_of_battle_1805.h"
 #include "engine/scenarios/scenario_data.h"
 #include "engine/scenarios/scenario_tables.h"
+#include "engine/scenarios/table_edits.h"
 
 namespace corvel {
 
@@ -74,18 +76,8 @@ enum Commander : int {
     Merveldt, Hiller, ArchdukeJohn, Kutuzov, Bagration, Buxhowden,
 };
 
-constexpr CommanderData kCommanders[] = {
-    {.name = "Napoleon",         .ratingA = 9, .ratingBattle = 8, .ratingAdmin = 9, .commanderInChief = true},
-    {.name = "Bernadotte",       .ratingA = 5, .ratingBattle = 6, .ratingAdmin = 5},
-    {.name = "Marmont",          .ratingA = 6, .ratingBattle = 6, .ratingAdmin = 7},
-    {.name = "Davout",           .ratingA = 8, .ratingBattle = 9, .ratingAdmin = 8},
-    {.name = "Soult",            .ratingA = 8, .ratingBattle = 8, .ratingAdmin = 7},
-    {.name = "Lannes",           .ratingA = 7, .ratingBattle = 9, .ratingAdmin = 6},
-    {.name = "Ney",              .ratingA = 7, .ratingBattle = 8, .ratingAdmin = 5},
-    {.name = "Augereau",         .ratingA = 5, .ratingBattle = 7, .ratingAdmin = 6},
-    {.name = "Bessieres",        .ratingA = 6, .ratingBattle = 7, .ratingAdmin = 6},
-    {.name = "Murat",            .ratingA = 6, .ratingBattle = 8, .ratingAdmin = 4},
-    {.name = "Deroy",            .ratingA = 5, .ratingBattle = 6, .ratingAdmin = 5},
+// Its Coalition commanders, after the French ones of every 1805 scenario.
+constexpr CommanderData kCoalitionCommanders[] = {
     {.name = "Archduke Charles", .ratingA = 7, .ratingBattle = 8, .ratingAdmin = 7},
     {.name = "Kienmayer",        .ratingA = 5, .ratingBattle = 6, .ratingAdmin = 5},
     {.name = "Werneck",          .ratingA = 4, .ratingBattle = 5, .ratingAdmin = 4},
@@ -135,78 +127,8 @@ constexpr CorpsData kCorps[] = {
     {.name = "Bux",  .side = kSideCoalition, .leader = Buxhowden,        .city = Olmutz,      .nation = kRussia, .arrivalDay = 10},
 };
 
-constexpr DivisionData kDivisions[] = {
-    // I (Bernadotte)
-    {.name = "Drouet",               .side = kSideFrance,    .nation = kFrance,       .corps = CorpsI,             .strength = 12, .unitType = kInfantry,   .counterKind = FrInfantry},
-    {.name = "Rivaud",               .side = kSideFrance,    .nation = kFrance,       .corps = CorpsI,             .strength = 11, .unitType = kInfantry,   .counterKind = FrInfantry},
-    {.name = "Kellermann",           .side = kSideFrance,    .nation = kFrance,       .corps = CorpsI,             .strength = 4,  .unitType = kCavalry,    .counterKind = FrLightCavalry},
-    // II (Marmont)
-    {.name = "Boudet",               .side = kSideFrance,    .nation = kFrance,       .corps = CorpsII,            .strength = 12, .unitType = kInfantry,   .counterKind = FrInfantry},
-    {.name = "Grouchy",              .side = kSideFrance,    .nation = kFrance,       .corps = CorpsII,            .strength = 12, .unitType = kInfantry,   .counterKind = FrInfantry},
-    {.name = "Dumonceau",            .side = kSideFrance,    .nation = kFrenchAllies, .corps = CorpsII,            .strength = 10, .unitType = kInfantry,   .counterKind = FrAllies},
-    {.name = "Lacoste",              .side = kSideFrance,    .nation = kFrance,       .corps = CorpsII,            .strength = 3,  .unitType = kCavalry,    .counterKind = FrLightCavalry},
-    // III (Davout)
-    {.name = "Bisson",               .side = kSideFrance,    .nation = kFrance,       .corps = CorpsIII,           .strength = 12, .unitType = kInfantry,   .counterKind = FrInfantry,     .quality = kVeteran},
-    {.name = "Friant",               .side = kSideFrance,    .nation = kFrance,       .corps = CorpsIII,           .strength = 14, .unitType = kInfantry,   .counterKind = FrInfantry,     .quality = kVeteran},
-    {.name = "Gudin",                .side = kSideFrance,    .nation = kFrance,       .corps = CorpsIII,           .strength = 14, .unitType = kInfantry,   .counterKind = FrInfantry,     .quality = kVeteran},
-    {.name = "Viallanes",            .side = kSideFrance,    .nation = kFrance,       .corps = CorpsIII,           .strength = 3,  .unitType = kCavalry,    .counterKind = FrLightCavalry},
-    // IV (Soult)
-    {.name = "St.Hilaire",           .side = kSideFrance,    .nation = kFrance,       .corps = CorpsIV,            .strength = 16, .unitType = kInfantry,   .counterKind = FrInfantry,     .quality = kVeteran},
-    {.name = "Vandamme",             .side = kSideFrance,    .nation = kFrance,       .corps = CorpsIV,            .strength = 16, .unitType = kInfantry,   .counterKind = FrInfantry,     .quality = kVeteran},
-    {.name = "Legrand",              .side = kSideFrance,    .nation = kFrance,       .corps = CorpsIV,            .strength = 16, .unitType = kInfantry,   .counterKind = FrInfantry,     .quality = kVeteran},
-    {.name = "Margaron",             .side = kSideFrance,    .nation = kFrance,       .corps = CorpsIV,            .strength = 4,  .unitType = kCavalry,    .counterKind = FrLightCavalry},
-    // V (Lannes)
-    {.name = "Oudinot",              .side = kSideFrance,    .nation = kFrance,       .corps = CorpsV,             .strength = 10, .unitType = kInfantry,   .counterKind = FrInfantry,     .quality = kElite},
-    {.name = "Gazan",                .side = kSideFrance,    .nation = kFrance,       .corps = CorpsV,             .strength = 10, .unitType = kInfantry,   .counterKind = FrInfantry},
-    {.name = "Suchet",               .side = kSideFrance,    .nation = kFrance,       .corps = CorpsV,             .strength = 13, .unitType = kInfantry,   .counterKind = FrInfantry,     .quality = kVeteran},
-    {.name = "Treillard",            .side = kSideFrance,    .nation = kFrance,       .corps = CorpsV,             .strength = 3,  .unitType = kCavalry,    .counterKind = FrLightCavalry},
-    // VI (Ney)
-    {.name = "Dupont",               .side = kSideFrance,    .nation = kFrance,       .corps = CorpsVI,            .strength = 12, .unitType = kInfantry,   .counterKind = FrInfantry},
-    {.name = "Loison",               .side = kSideFrance,    .nation = kFrance,       .corps = CorpsVI,            .strength = 12, .unitType = kInfantry,   .counterKind = FrInfantry},
-    {.name = "Malher",               .side = kSideFrance,    .nation = kFrance,       .corps = CorpsVI,            .strength = 12, .unitType = kInfantry,   .counterKind = FrInfantry},
-    {.name = "Colbert",              .side = kSideFrance,    .nation = kFrance,       .corps = CorpsVI,            .strength = 3,  .unitType = kCavalry,    .counterKind = FrLightCavalry},
-    // VII (Augereau)
-    {.name = "Desjardins",           .side = kSideFrance,    .nation = kFrance,       .corps = CorpsVII,           .strength = 12, .unitType = kInfantry,   .counterKind = FrInfantry},
-    {.name = "Maurice Mathieu",      .side = kSideFrance,    .nation = kFrance,       .corps = CorpsVII,           .strength = 12, .unitType = kInfantry,   .counterKind = FrInfantry},
-    // Gd (Bessieres)
-    {.name = "Garde a Pied",         .side = kSideFrance,    .nation = kFrance,       .corps = CorpsGuard,         .strength = 10, .unitType = kInfantry,   .counterKind = FrGuard,        .quality = kElite},
-    {.name = "Garde a Cheval",       .side = kSideFrance,    .nation = kFrance,       .corps = CorpsGuard,         .strength = 4,  .unitType = kCavalry,    .counterKind = FrGuardCavalry, .quality = kElite},
-    // Cav (Murat)
-    {.name = "Nansouty",             .side = kSideFrance,    .nation = kFrance,       .corps = CorpsCavalry,       .strength = 6,  .unitType = kCavalry,    .counterKind = FrHeavyCavalry, .quality = kVeteran},
-    {.name = "d'Hautpoul",           .side = kSideFrance,    .nation = kFrance,       .corps = CorpsCavalry,       .strength = 5,  .unitType = kCavalry,    .counterKind = FrHeavyCavalry, .quality = kVeteran},
-    {.name = "Klein",                .side = kSideFrance,    .nation = kFrance,       .corps = CorpsCavalry,       .strength = 6,  .unitType = kCavalry,    .counterKind = FrHeavyCavalry},
-    {.name = "Walther",              .side = kSideFrance,    .nation = kFrance,       .corps = CorpsCavalry,       .strength = 6,  .unitType = kCavalry,    .counterKind = FrHeavyCavalry},
-    {.name = "Beaumont",             .side = kSideFrance,    .nation = kFrance,       .corps = CorpsCavalry,       .strength = 5,  .unitType = kCavalry,    .counterKind = FrHeavyCavalry},
-    {.name = "Milhaud",              .side = kSideFrance,    .nation = kFrance,       .corps = CorpsCavalry,       .strength = 3,  .unitType = kCavalry,    .counterKind = FrLightCavalry},
-    // Bav (Deroy)
-    {.name = "Deroy",                .side = kSideFrance,    .nation = kFrenchAllies, .corps = CorpsBavarian,      .strength = 12, .unitType = kInfantry,   .counterKind = FrAllies},
-    {.name = "Wrede",                .side = kSideFrance,    .nation = kFrenchAllies, .corps = CorpsBavarian,      .strength = 12, .unitType = kInfantry,   .counterKind = FrAllies},
-    {.name = "Bavarian Horse",       .side = kSideFrance,    .nation = kFrenchAllies, .corps = CorpsBavarian,      .strength = 3,  .unitType = kCavalry,    .counterKind = FrAllies},
-    // Kien (Kienmayer)
-    {.name = "Carneville",           .side = kSideCoalition, .nation = kAustria,      .corps = CorpsKienmayer,     .strength = 9,  .unitType = kInfantry,   .counterKind = AuLine},
-    {.name = "Hohenfeld",            .side = kSideCoalition, .nation = kAustria,      .corps = CorpsKienmayer,     .strength = 8,  .unitType = kInfantry,   .counterKind = AuLine},
-    {.name = "Stipsicz",             .side = kSideCoalition, .nation = kAustria,      .corps = CorpsKienmayer,     .strength = 3,  .unitType = kCavalry,    .counterKind = AuLightCavalry, .quality = kRegular},
-    // Wern (Werneck)
-    {.name = "Baillet",              .side = kSideCoalition, .nation = kAustria,      .corps = CorpsWerneck,       .strength = 10, .unitType = kInfantry,   .counterKind = AuLine},
-    {.name = "Hohenzollern",         .side = kSideCoalition, .nation = kAustria,      .corps = CorpsWerneck,       .strength = 5,  .unitType = kCavalry,    .counterKind = AuHeavyCavalry, .quality = kRegular},
-    {.name = "Mecsery",              .side = kSideCoalition, .nation = kAustria,      .corps = CorpsWerneck,       .strength = 3,  .unitType = kCavalry,    .counterKind = AuLightCavalry, .quality = kRegular},
-    // Ries (Riesch)
-    {.name = "Laudon",               .side = kSideCoalition, .nation = kAustria,      .corps = CorpsRiesch,        .strength = 10, .unitType = kInfantry,   .counterKind = AuLine},
-    {.name = "Genegdegh",            .side = kSideCoalition, .nation = kAustria,      .corps = CorpsRiesch,        .strength = 9,  .unitType = kInfantry,   .counterKind = AuLine},
-    // Schw (Schwarzenberg)
-    {.name = "Gottesheim",           .side = kSideCoalition, .nation = kAustria,      .corps = CorpsSchwarzenberg, .strength = 10, .unitType = kInfantry,   .counterKind = AuLine},
-    {.name = "Klenau",               .side = kSideCoalition, .nation = kAustria,      .corps = CorpsSchwarzenberg, .strength = 10, .unitType = kInfantry,   .counterKind = AuLine},
-    {.name = "Gyulai",               .side = kSideCoalition, .nation = kAustria,      .corps = CorpsSchwarzenberg, .strength = 9,  .unitType = kInfantry,   .counterKind = AuLine},
-    {.name = "Vecsey",               .side = kSideCoalition, .nation = kAustria,      .corps = CorpsSchwarzenberg, .strength = 3,  .unitType = kCavalry,    .counterKind = AuLightCavalry, .quality = kRegular},
-    // Jell (Jellacic)
-    {.name = "Wolfskehl",            .side = kSideCoalition, .nation = kAustria,      .corps = CorpsJellacic,      .strength = 8,  .unitType = kInfantry,   .counterKind = AuLine},
-    {.name = "Dinersberg",           .side = kSideCoalition, .nation = kAustria,      .corps = CorpsJellacic,      .strength = 7,  .unitType = kInfantry,   .counterKind = AuLine},
-    // Auff (Auffenberg)
-    {.name = "Grenadiers",           .side = kSideCoalition, .nation = kAustria,      .corps = CorpsAuffenberg,    .strength = 9,  .unitType = kInfantry,   .counterKind = AuGrenadiers,   .quality = kVeteran},
-    {.name = "Albert Cuirassiers",   .side = kSideCoalition, .nation = kAustria,      .corps = CorpsAuffenberg,    .strength = 2,  .unitType = kCavalry,    .counterKind = AuHeavyCavalry, .quality = kRegular},
-    // Merv (Merveldt)
-    {.name = "Hohenlohe",            .side = kSideCoalition, .nation = kAustria,      .corps = CorpsMerveldt,      .strength = 8,  .unitType = kInfantry,   .counterKind = AuLine},
-    {.name = "Nostitz",              .side = kSideCoalition, .nation = kAustria,      .corps = CorpsMerveldt,      .strength = 3,  .unitType = kCavalry,    .counterKind = AuLightCavalry, .quality = kRegular},
+// Hiller's and Archduke John's corps, and the Russians grouped under three commanders.
+constexpr DivisionData kCoalitionDivisions[] = {
     // Hill (Hiller)
     {.name = "Vukassovich",          .side = kSideCoalition, .nation = kAustria,      .corps = CorpsHiller,        .strength = 10, .unitType = kInfantry,   .counterKind = AuLine},
     {.name = "Frelich",              .side = kSideCoalition, .nation = kAustria,      .corps = CorpsHiller,        .strength = 10, .unitType = kInfantry,   .counterKind = AuLine},
@@ -231,14 +153,24 @@ constexpr DivisionData kDivisions[] = {
     {.name = "Uvarov",               .side = kSideCoalition, .nation = kRussia,       .corps = CorpsBuxhowden,     .strength = 5,  .unitType = kCavalry,    .counterKind = RuCavalry,      .quality = kRegular},
     {.name = "Russian Guard",        .side = kSideCoalition, .nation = kRussia,       .corps = CorpsBuxhowden,     .strength = 10, .unitType = kInfantry,   .counterKind = RuInfantry,     .quality = kElite},
     {.name = "Guard Cavalry",        .side = kSideCoalition, .nation = kRussia,       .corps = CorpsBuxhowden,     .strength = 4,  .unitType = kCavalry,    .counterKind = RuCavalry,      .quality = kElite},
-    // French independent units
-    {.name = "Grand Parc",           .side = kSideFrance,    .nation = kFrance,                                    .strength = 4,  .unitType = kArtillery,  .counterKind = FrArtillery},
-    {.name = "Sapeurs du Genie",     .side = kSideFrance,    .nation = kFrance,                                    .strength = 2,  .unitType = kEngineers,  .counterKind = FrEngineers},
-    // Coalition independent units
-    {.name = "Artillery Reserve",    .side = kSideCoalition, .nation = kAustria,                                   .strength = 3,  .unitType = kArtillery,  .counterKind = AuArtillery},
-    {.name = "Pioniere",             .side = kSideCoalition, .nation = kAustria,                                   .strength = 2,  .unitType = kEngineers,  .counterKind = AuEngineers},
 };
 // clang-format on
+
+constexpr auto kCommanders = Joined(oob1805::kFrenchCommanders, kCoalitionCommanders);
+
+// The shared tables number commanders up to Deroy and corps up to Merveldt's as this one does.
+static_assert(int{CorpsMerveldt} == int{oob1805::CorpsMerveldt} &&
+              int{Deroy} == int{oob1805::Deroy});
+constexpr auto kDivisions = Joined(oob1805::kFrenchDivisions, oob1805::kAustrianDivisions,
+                                   kCoalitionDivisions, oob1805::kIndependentUnits);
+
+constexpr auto kArmies = WithChanges(oob1805::kArmies, [](auto& armies) {
+    ArmyData& coalition = Numbered(armies, kSideCoalition);
+    coalition.leader = ArchdukeCharles;
+    coalition.hqCity = Regensberg;
+    coalition.commCentre = Regensberg;
+    coalition.hospitalCity = Landshut;
+});
 
 constexpr ScenarioData kScenario = {
     .code = "1805C",
@@ -250,24 +182,7 @@ constexpr ScenarioData kScenario = {
     .clearedCounterKind = 0,
     .cities = kCities,
     .commanders = kCommanders,
-    .armies = {{
-        {.name = "Grande Armee",
-         .side = kSideFrance,
-         .leader = Napoleon,
-         .hqCity = Kraisherm,
-         .counterSet = kFrance,
-         .commCentre = Ellwangen,
-         .hospitalCity = Ellwangen,
-         .baseCity = Rothenberg},
-        {.name = "Army of Germany",
-         .side = kSideCoalition,
-         .leader = ArchdukeCharles,
-         .hqCity = Regensberg,
-         .counterSet = kAustria,
-         .commCentre = Regensberg,
-         .hospitalCity = Landshut,
-         .baseCity = Braunau},
-    }},
+    .armies = kArmies,
     .corps = kCorps,
     .divisions = kDivisions,
     .text =

@@ -1,7 +1,9 @@
 // Scenario 7, "1809A": crisis on the Corvel, 17 May to 7 July 1809.
 #include "engine/scenarios/city_list.h"
+#include "engine/scenarios/order_of_battle_1809.h"
 #include "engine/scenarios/scenario_data.h"
 #include "engine/scenarios/scenario_tables.h"
+#include "engine/scenarios/table_edits.h"
 
 namespace corvel {
 
@@ -73,16 +75,9 @@ enum Commander : int {
     Hiller, Liechtenstein, Reuss, ArchdukeJohn,
 };
 
-constexpr CommanderData kCommanders[] = {
-    {.name = "Napoleon",         .ratingA = 9, .ratingBattle = 8, .ratingAdmin = 9, .commanderInChief = true},
-    {.name = "Davout",           .ratingA = 8, .ratingBattle = 9, .ratingAdmin = 8},
-    {.name = "Lannes",           .ratingA = 7, .ratingBattle = 9, .ratingAdmin = 6},
-    {.name = "Massena",          .ratingA = 7, .ratingBattle = 8, .ratingAdmin = 6},
-    {.name = "Oudinot",          .ratingA = 6, .ratingBattle = 7, .ratingAdmin = 5},
-    {.name = "Lefebvre",         .ratingA = 5, .ratingBattle = 6, .ratingAdmin = 5},
-    {.name = "Vandamme",         .ratingA = 6, .ratingBattle = 7, .ratingAdmin = 5},
-    {.name = "Bessieres",        .ratingA = 6, .ratingBattle = 7, .ratingAdmin = 6},
-    {.name = "Dorsenne",         .ratingA = 5, .ratingBattle = 7, .ratingAdmin = 5},
+// Its commanders after the French ones of April 1809: Bernadotte, Eugene and Marmont with the
+// corps that joined after April, then the Austrians.
+constexpr CommanderData kOwnCommanders[] = {
     {.name = "Bernadotte",       .ratingA = 5, .ratingBattle = 6, .ratingAdmin = 5},
     {.name = "Eugene",           .ratingA = 6, .ratingBattle = 6, .ratingAdmin = 6},
     {.name = "Marmont",          .ratingA = 6, .ratingBattle = 6, .ratingAdmin = 7},
@@ -216,6 +211,10 @@ constexpr DivisionData kDivisions[] = {
     {.name = "Moravian Landwehr",    .side = kSideCoalition, .nation = kAustria,                                   .strength = 6,  .unitType = kInfantry,   .counterKind = AuLandwehr,     .city = Brunn, .reinforcementDay = 10},
 };
 // clang-format on
+
+// The shared French commanders are numbered as this scenario numbers them.
+static_assert(int{Dorsenne} == int{oob1809::Dorsenne});
+constexpr auto kCommanders = Joined(oob1809::kFrenchCommanders, kOwnCommanders);
 
 constexpr ScenarioData kScenario = {
     .code = "1809A",

@@ -10,20 +10,10 @@
 #include "tools/assetgen/asset_list.h"
 #include "tools/assetgen/keyed_picture.h"
 
+#include "engine/scenarios/city_list.h"
+
 namespace corvel {
 namespace {
-
-// The names the game gives its cities, by index.
-constexpr std::array<std::string_view, 52> kTownTexts{
-    "Amberg",     "Augsburg",    "Braunau",    "Brunn",      "Brusau",       "Budweis",
-    "Cham",       "Deggendorf",  "Donauworth", "Eckmuhl",    "Ellwangen",    "Enns",
-    "Freising",   "Giengen",     "Goding",     "Gunzburg",   "Gunzerhausen", "Iglau",
-    "Ingolstadt", "Klattau",     "Kraisherm",  "Krems",      "Lambach",      "Landau",
-    "Landshut",   "Linz",        "Munich",     "Neubourg",   "Neumarkt",     "Nikolsburg",
-    "Nurnburg",   "Olmutz",      "Pappenheim", "Passau",     "Pilsen",       "Possnitz",
-    "Prerau",     "Pressburg",   "Regensberg", "Rothenberg", "Schaerding",   "Schwandorf",
-    "Straubing",  "St.Polten",   "Tabor",      "Ulm",        "Vienna",       "Wagram",
-    "Wimperk",    "Wolkersdorf", "Znaim",      "Zwettel"};
 
 struct BannerColours {
     QColor ribbon, ribbonDark, edge, text, tail1, tail2;
@@ -49,7 +39,7 @@ QPainterPath Tail(bool left) {
 }  // namespace
 
 std::string_view BannerTownText(int city) {
-    return kTownTexts.at(city - 1);
+    return kCityPlaces.at(static_cast<std::size_t>(city - 1)).name;
 }
 
 QImage DrawBanner(std::string_view name, bool french) {

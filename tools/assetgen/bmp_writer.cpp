@@ -4,20 +4,9 @@
 #include <fstream>
 #include <vector>
 
+#include "tools/assetgen/byte_output.h"
+
 namespace corvel {
-namespace {
-
-void Put16(std::vector<unsigned char>& out, std::uint16_t v) {
-    out.push_back(v & 0xff);
-    out.push_back(v >> 8);
-}
-
-void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back((v >> (8 * i)) & 0xff);
-}
-
-}  // namespace
 
 bool WriteBmp24(const QImage& image, const std::string& path) {
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);

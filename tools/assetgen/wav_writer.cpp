@@ -5,18 +5,10 @@
 #include <cstdint>
 #include <fstream>
 
+#include "tools/assetgen/byte_output.h"
+
 namespace corvel {
 namespace {
-
-void Put16(std::vector<unsigned char>& out, std::uint16_t v) {
-    out.push_back(v & 0xff);
-    out.push_back(v >> 8);
-}
-
-void Put32(std::vector<unsigned char>& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back((v >> (8 * i)) & 0xff);
-}
 
 void PutTag(std::vector<unsigned char>& out, const char* tag) {
     out.insert(out.end(), tag, tag + 4);
