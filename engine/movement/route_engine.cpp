@@ -1,10 +1,11 @@
 #include "engine/movement/route_engine.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "engine/ai/influence.h"
 #include "engine/map/map_queries.h"
-#include "engine/movement/route_step.h"
 #include "engine/state/places.h"
 #include "engine/state/record_layout.h"
 
@@ -19,8 +20,43 @@ bool IsForeign(int territory, int side) {
     return territory != 0 && territory != side;
 }
 
+// The record is little-endian: on such a host a field is one plain load.
 std::int16_t ReadI16(const std::uint8_t* bytes, int offset) {
-    return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::int16_t value;
+        std::memcpy(&value, bytes + offset, sizeof value);
+        return value;
+    } else {
+        return static_cast<std::int16_t>(bytes[offset] | (bytes[offset + 1] << 8));
+    }
+}
+
+// Whether any of the four little-endian 16-bit words packed in `words` equals `value`.
+bool AnyWordEquals(std::uint64_t words, std::uint64_t value) {
+    constexpr std::uint64_t kLow = 0x0001000100010001u;
+    constexpr std::uint64_t kHigh = 0x8000800080008000u;
+    const std::uint64_t diff = words ^ (value * kLow);
+    return ((diff - kLow) & ~diff & kHigh) != 0;
+}
+
+// Whether one of the six road words at `road` is a road (1) or a road on a bridge (4): the
+// six words are tested as two overlapping groups of four.
+bool HasRoadSide(const std::uint8_t* road) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t first;
+        std::uint64_t last;
+        std::memcpy(&first, road, sizeof first);
+        std::memcpy(&last, road + 4, sizeof last);
+        return AnyWordEquals(first, kRoad) || AnyWordEquals(first, kRoadOnBridge) ||
+               AnyWordEquals(last, kRoad) || AnyWordEquals(last, kRoadOnBridge);
+    } else {
+        bool roadHex = false;
+        for (int k = 0; k < 6; ++k) {
+            const int value = ReadI16(road, 2 * k);
+            roadHex |= value == kRoad || value == kRoadOnBridge;
+        }
+        return roadHex;
+    }
 }
 
 // Bits of a cell's `map`.
@@ -33,6 +69,23 @@ constexpr std::uint8_t kHasRiver = 8;
 constexpr int kStepColumn[6] = {0, 1, 1, 0, -1, -1};
 constexpr int kStepRowOdd[6] = {-1, -1, 0, 1, 0, -1};
 constexpr int kStepRowEven[6] = {-1, 0, 1, 1, 1, 0};
+
+// The same steps as offsets into the work grid (columns of kMapRows + 1 cells) and into the
+// record's hex table (columns of kMapRows hexes), for odd and even columns.
+constexpr std::array<int, 6> StepOffsets(const int (&rowStep)[6], int columnStride, int rowStride) {
+    std::array<int, 6> offsets{};
+    for (int k = 0; k < 6; ++k)
+        offsets[static_cast<std::size_t>(k)] =
+            kStepColumn[k] * columnStride + rowStep[k] * rowStride;
+    return offsets;
+}
+constexpr auto kGridStepOdd = StepOffsets(kStepRowOdd, kMapRows + 1, 1);
+constexpr auto kGridStepEven = StepOffsets(kStepRowEven, kMapRows + 1, 1);
+constexpr auto kHexStepOdd = StepOffsets(kStepRowOdd, (kMapRows * kHexCellSize), kHexCellSize);
+constexpr auto kHexStepEven = StepOffsets(kStepRowEven, (kMapRows * kHexCellSize), kHexCellSize);
+
+// Off-road step costs by terrain code 0..7, as TerrainStepCost gives them.
+constexpr std::array<std::uint8_t, 8> kStepCosts = {1, 9, 13, 11, 15, 17, 1, 1};
 
 inline bool Inside(HexPos at, const MapWindow& w) {
     return at.column >= w.minColumn && at.column <= w.maxColumn && at.row >= w.minRow &&
@@ -63,12 +116,20 @@ RouteEngine::Cell& RouteEngine::Read(int column, int row) {
     return cell;
 }
 
+const std::uint8_t* RouteEngine::HexBytes(int column, int row) const {
+    return hexBytes_ + ((column - 1) * kMapRows + (row - 1)) * kHexCellSize;
+}
+
 void RouteEngine::Decode(Cell& cell, int column, int row) {
+    Decode(cell, HexBytes(column, row));
+}
+
+void RouteEngine::Decode(Cell& cell, const std::uint8_t* hex) {
     cell.flags |= kRead;
-    const std::uint8_t* hex = hexBytes_ + ((column - 1) * kMapRows + (row - 1)) * kHexCellSize;
     const int terrain = ReadI16(hex, offsetof(HexCell, Terrain));
-    cell.terrain = static_cast<std::int8_t>(terrain >= 0 && terrain <= 7 ? terrain : 8);
-    cell.stepCost = static_cast<std::uint8_t>(TerrainStepCost(terrain));
+    const bool known = terrain >= 0 && terrain <= 7;
+    cell.terrain = static_cast<std::int8_t>(known ? terrain : 8);
+    cell.stepCost = known ? kStepCosts[static_cast<std::size_t>(terrain)] : 1;
     cell.territory = ReadI16(hex, offsetof(HexCell, Territory));
     std::uint8_t map = 0;
     if (ReadI16(hex, offsetof(HexCell, HasRiver)) != 0) map |= kHasRiver;
@@ -78,73 +139,62 @@ void RouteEngine::Decode(Cell& cell, int column, int row) {
         cell.river[k] = static_cast<std::uint8_t>(river == 0 ? 0 : river == 2 ? 2 : 1);
         cell.bridge[k] = ReadI16(hex, offsetof(HexCell, BridgeIndex) + 2 * k);
     }
-    std::uint8_t roads = 0;
-    for (int k = 0; k < 6; ++k) {
-        const int road = ReadI16(hex, offsetof(HexCell, Road) + 2 * k);
-        if (road != 0) roads = static_cast<std::uint8_t>(roads | (1 << k));
-        if (road == kRoad || road == kRoadOnBridge) map |= kRoadHex;
-    }
+    unsigned roads = 0;
+    for (int k = 0; k < 6; ++k)
+        roads |= static_cast<unsigned>(ReadI16(hex, offsetof(HexCell, Road) + 2 * k) != 0) << k;
+    // Expand reads the road-hex bit before it decodes a neighbour; other callers need it here.
+    if ((cell.flags & kRoadRead) != 0 ? (cell.map & kRoadHex) != 0
+                                      : HasRoadSide(hex + offsetof(HexCell, Road)))
+        map |= kRoadHex;
     if (roads != 0) map |= kAnyRoad;
-    cell.roads = roads;
+    cell.roads = static_cast<std::uint8_t>(roads);
     cell.map = map;
 }
 
 // Whether the hex is a road hex, from its six road entries only: most hexes a search looks at
 // beside a road are not, and need nothing more.
-void RouteEngine::ReadRoads(Cell& cell, int column, int row) {
-    const std::uint8_t* hex = hexBytes_ + ((column - 1) * kMapRows + (row - 1)) * kHexCellSize;
-    bool roadHex = false;
-    for (int k = 0; k < 6; ++k) {
-        const int road = ReadI16(hex, offsetof(HexCell, Road) + 2 * k);
-        roadHex |= road == kRoad || road == kRoadOnBridge;
-    }
+void RouteEngine::ReadRoads(Cell& cell, const std::uint8_t* hex) {
     cell.flags |= kRoadRead;
-    cell.map = roadHex ? kRoadHex : 0;
+    cell.map = HasRoadSide(hex + offsetof(HexCell, Road)) ? kRoadHex : 0;
 }
 
-bool RouteEngine::Allowed(int column, int row) {
-    Cell& cell = Read(column, row);
-    if ((cell.flags & kKnown) == 0) {
-        const RouteMasks& m = *masks_;
-        const int terrain = cell.terrain;
-        const bool opened = (m.roads && (cell.map & kAnyRoad) != 0) ||
-                            (m.terrain && (terrain == 1 || terrain == 2 || terrain == 3 ||
-                                           terrain == 6 || (cell.map & kHasRoad) != 0)) ||
-                            (m.land && terrain >= 1 && terrain <= 6) ||
-                            (m.river && ((cell.map & kHasRiver) != 0 || (cell.flags & kPort) != 0));
-        bool allowed = opened && (cell.flags & kClosed) == 0;
-        const bool foreign = IsForeign(cell.territory, m.side);
-        if (allowed && m.ownGround && foreign) allowed = false;
-        if (allowed && m.enemyHeld && foreign && (cell.flags & kOtherHere) != 0 &&
-            (cell.flags & kOwnHere) == 0)
-            allowed = false;
-        if (allowed && m.friendlyInfluence) {
-            const std::int32_t value = influence_ != nullptr && *influence_
-                                           ? (*influence_)(column, row)
-                                           : InfluenceValue(*gs_, column, row);
-            if (value < 0) allowed = false;
-        }
-        cell.flags |= kKnown | (allowed ? kAllowed : 0);
+void RouteEngine::WorkOutAllowed(Cell& cell, int column, int row) {
+    const RouteMasks& m = *masks_;
+    const int terrain = cell.terrain;
+    const bool opened = (m.roads && (cell.map & kAnyRoad) != 0) ||
+                        (m.terrain && (terrain == 1 || terrain == 2 || terrain == 3 ||
+                                       terrain == 6 || (cell.map & kHasRoad) != 0)) ||
+                        (m.land && terrain >= 1 && terrain <= 6) ||
+                        (m.river && ((cell.map & kHasRiver) != 0 || (cell.flags & kPort) != 0));
+    bool allowed = opened && (cell.flags & kClosed) == 0;
+    const bool foreign = IsForeign(cell.territory, m.side);
+    if (allowed && m.ownGround && foreign) allowed = false;
+    if (allowed && m.enemyHeld && foreign && (cell.flags & kOtherHere) != 0 &&
+        (cell.flags & kOwnHere) == 0)
+        allowed = false;
+    if (allowed && m.friendlyInfluence) {
+        const std::int32_t value = influence_ != nullptr && *influence_
+                                       ? (*influence_)(column, row)
+                                       : InfluenceValue(*gs_, column, row);
+        if (value < 0) allowed = false;
     }
-    return (cell.flags & kAllowed) != 0;
+    cell.flags |= kKnown | (allowed ? kAllowed : 0);
 }
 
-// Steps still needed to a neighbour of the target, each costing at least 1: never more than the
-// cost still to pay, and never falling by more than a step's cost, so hexes come out of the
-// queue with their final cost.
-int RouteEngine::Heuristic(int column, int row) const {
-    // The hex distance, as HexDistance computes it.
-    const int dx = std::abs(column - target_.column);
-    const int dy = std::abs(row - target_.row);
-    int distance = dx + dy;
-    if (dx != 0 && dy != 0) {
-        int free = dx / 2;
-        if ((dx & 1) &&
-            (((column & 1) && target_.row < row) || (!(column & 1) && row < target_.row)))
-            ++free;
-        distance -= std::min(free, dy);
+// The rows each column reaches from the target in as many steps as the columns between them, for
+// Heuristic: the hex distance as HexDistance computes it is those steps plus the rows beyond.
+void RouteEngine::PrepareDistances(HexPos target) {
+    for (int column = 0; column <= kMapColumns; ++column) {
+        const int dx = std::abs(column - target.column);
+        // Moving across dx columns also moves dx / 2 rows for free, and one more row up or down
+        // when dx is odd, depending on the column's parity.
+        const int odd = dx & 1;
+        const int freeDown = dx / 2 + (odd && (column & 1) != 0 ? 1 : 0);
+        const int freeUp = dx / 2 + (odd && (column & 1) == 0 ? 1 : 0);
+        columnReach_[static_cast<std::size_t>(column)] = {
+            static_cast<std::int16_t>(dx - 1), static_cast<std::int16_t>(target.row - freeUp),
+            static_cast<std::int16_t>(target.row + freeDown)};
     }
-    return std::max(0, distance - 1);
 }
 
 // Marks the hexes that masks name one by one: where divisions stand, the enemy's tracks, the
@@ -206,24 +256,44 @@ void RouteEngine::Prepare(HexPos start, HexPos target) {
 void RouteEngine::Expand(int column, int row) {
     const HexPos at{column, row};
     const int index = IndexOf(column, row);
+    const int targetIndex = IndexOf(target_.column, target_.row);
     const Cell& here = cells_[static_cast<std::size_t>(index)];  // read when reached
     const int cost = here.cost;
     const int level = at == start_ ? -1 : cost;
     const bool roadsOnly = masks_->roads;
-    const int* rowStep = (column & 1) ? kStepRowOdd : kStepRowEven;
+    const bool odd = (column & 1) != 0;
+    const int* rowStep = odd ? kStepRowOdd : kStepRowEven;
+    const auto& gridStep = odd ? kGridStepOdd : kGridStepEven;
+    const auto& hexStep = odd ? kHexStepOdd : kHexStepEven;
+    const std::uint8_t* hereBytes = HexBytes(column, row);
+    const unsigned roads = here.roads;
+    // Local copies: the compiler cannot tell that the cells written below are not these.
+    const MapWindow window = window_;
+    const int lastLevel = stopLevel_;
+    // Away from the window's edges every neighbour lies inside it.
+    const bool interior = column > window.minColumn && column < window.maxColumn &&
+                          row > window.minRow && row < window.maxRow;
     for (int d = 1; d <= 6; ++d) {
         // The step test and the step cost, on the fields read once per search. The step test
         // refuses every river side without an intact bridge, so the cost's river surcharge and
         // its "damaged bridge closes the hex" case cannot arise here.
-        const bool roadSide = (here.roads >> (d - 1)) & 1;
+        const bool roadSide = (roads >> (d - 1)) & 1;
         if (roadsOnly && !roadSide) continue;
         const HexPos n{column + kStepColumn[d - 1], row + rowStep[d - 1]};
-        if (!Inside(n, window_)) continue;
-        const int nIndex = IndexOf(n.column, n.row);
+        if (!interior && !Inside(n, window)) continue;
+        const int nIndex = index + gridStep[static_cast<std::size_t>(d - 1)];
+        // Once the last level is known, only hexes that can still lie on the route matter: a
+        // step costs at least 1, so this one cannot when it leaves the last bucket.
+        if (lastLevel >= 0 && nIndex != targetIndex &&
+            cost + 1 + Heuristic(n.column, n.row) > lastLevel)
+            continue;
         Cell& next = Touch(nIndex);
-        if ((next.flags & (kRead | kRoadRead)) == 0) ReadRoads(next, n.column, n.row);
-        if ((next.map & kRoadHex) == 0) continue;
-        if ((next.flags & kRead) == 0) Decode(next, n.column, n.row);
+        if ((next.flags & kRead) == 0) {
+            const std::uint8_t* nextBytes = hereBytes + hexStep[static_cast<std::size_t>(d - 1)];
+            if ((next.flags & kRoadRead) == 0) ReadRoads(next, nextBytes);
+            if ((next.map & kRoadHex) == 0) continue;
+            Decode(next, nextBytes);
+        }
         const bool north = d <= 3;
         const Cell& holder = north ? here : next;
         const int word = north ? d - 1 : d - 4;
@@ -233,10 +303,10 @@ void RouteEngine::Expand(int column, int row) {
             if (bridge < 1 || bridge > kBridgeCount || gs_->Bridge(bridge).Damage != 0) continue;
             if (river == 2 && ((holder.roads >> word) & 1) == 0) continue;
         }
-        if ((next.flags & kKnown) == 0) Allowed(n.column, n.row);
+        if ((next.flags & kKnown) == 0) WorkOutAllowed(next, n.column, n.row);
         if ((next.flags & kAllowed) == 0) continue;
         const int total = cost + (roadSide ? 1 : next.stepCost);
-        if (n == target_) {
+        if (nIndex == targetIndex) {
             // The level search stops after the first level whose hexes step into the target;
             // only that level's relaxations count for it.
             if (stopLevel_ < 0) stopLevel_ = level < 0 ? 0 : level;
@@ -251,10 +321,20 @@ void RouteEngine::Expand(int column, int row) {
         if (cheaper && (next.flags & kSettled) == 0 && total <= kRouteMaxLevel) {
             const int priority = total + Heuristic(n.column, n.row);
             buckets_[static_cast<std::size_t>(priority)].push_back(
-                static_cast<std::uint16_t>(nIndex));
+                static_cast<std::uint32_t>(nIndex) | static_cast<std::uint32_t>(total) << 16);
             highestPriority_ = std::max(highestPriority_, priority);
         }
     }
+}
+
+// Settles and expands the queued hex, unless the entry is out of date: queued before the hex
+// became cheaper, or already settled.
+void RouteEngine::Settle(std::uint32_t entry) {
+    const int index = static_cast<int>(entry & 0xFFFF);
+    Cell& cell = cells_[static_cast<std::size_t>(index)];
+    if ((cell.flags & kSettled) != 0 || cell.cost != static_cast<int>(entry >> 16)) return;
+    cell.flags |= kSettled;
+    Expand(index / kGridRows, index % kGridRows);
 }
 
 // Settles hexes in order of cost plus the distance still to go, until every hex that can lie on
@@ -265,6 +345,7 @@ bool RouteEngine::Search(HexPos start, HexPos target) {
         return false;
     start_ = start;
     target_ = target;
+    PrepareDistances(target);
     stopLevel_ = -1;
     targetEntry_ = Cell{};
     Cell& first = Read(start.column, start.row);
@@ -276,17 +357,18 @@ bool RouteEngine::Search(HexPos start, HexPos target) {
     for (; priority <= kMaxPriority && stopLevel_ != 0; ++priority) {
         if (stopLevel_ > 0 && priority > stopLevel_) break;
         auto& bucket = buckets_[static_cast<std::size_t>(priority)];
-        for (std::size_t k = 0; k < bucket.size(); ++k) {
-            const int index = bucket[k];
-            Cell& cell = cells_[static_cast<std::size_t>(index)];
-            if ((cell.flags & kSettled) != 0) continue;
-            const int column = index / kGridRows;
-            const int row = index % kGridRows;
-            if (cell.cost + Heuristic(column, row) != priority) continue;
-            cell.flags |= kSettled;
-            Expand(column, row);
+        // Dearest first, that is nearest the target: the entries sort by their cost, and a hex
+        // queued from this bucket has the same priority and a higher cost, so it goes on the
+        // end and comes next. The search heads for the target and learns the last level early,
+        // after which Expand passes over the steps that leave the last bucket. The order within
+        // a bucket changes no cost, and Expand keeps the level search's predecessors whatever
+        // the order.
+        std::sort(bucket.begin(), bucket.end());
+        while (!bucket.empty()) {
+            const std::uint32_t entry = bucket.back();
+            bucket.pop_back();
+            Settle(entry);
         }
-        bucket.clear();
     }
     for (; priority <= highestPriority_; ++priority)
         buckets_[static_cast<std::size_t>(priority)].clear();

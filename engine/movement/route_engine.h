@@ -2,6 +2,7 @@
 // route buffer that every search fills and every caller copies from.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -125,19 +126,42 @@ class RouteEngine {
     Cell& Touch(int index);
     Cell& Read(int column, int row);
     Cell& Read(HexPos at) { return Read(at.column, at.row); }
+    // The hex's record, which must lie inside the map.
+    const std::uint8_t* HexBytes(int column, int row) const;
     // Reads all the hex's fields, or only whether it is a road hex.
     void Decode(Cell& cell, int column, int row);
-    void ReadRoads(Cell& cell, int column, int row);
-    bool Allowed(int column, int row);
-    int Heuristic(int column, int row) const;
+    void Decode(Cell& cell, const std::uint8_t* hex);
+    void ReadRoads(Cell& cell, const std::uint8_t* hex);
+    // Works out the Allowed bit of a read hex, once per search.
+    void WorkOutAllowed(Cell& cell, int column, int row);
+    void PrepareDistances(HexPos target);
+    // Steps still needed to a neighbour of the target, each costing at least 1: never more than
+    // the cost still to pay, and never falling by more than a step's cost, so hexes come out of
+    // the queue with their final cost.
+    int Heuristic(int column, int row) const {
+        const ColumnReach& reach = columnReach_[static_cast<std::size_t>(column)];
+        const int beyond = std::max({0, reach.lowRow - row, row - reach.highRow});
+        return std::max(0, reach.stepsLessOne + beyond);
+    }
     void Prepare(HexPos start, HexPos target);
     void Expand(int column, int row);
+    void Settle(std::uint32_t entry);
     bool Search(HexPos start, HexPos target);
     bool Extract(HexPos start, HexPos target, int targetCostLimit);
 
     std::array<Cell, kGridCells> cells_{};
-    std::array<std::vector<std::uint16_t>, kMaxPriority + 1> buckets_;
+    // Queued hexes by priority: the cell index in the low 16 bits, the cost it was queued with
+    // above them.
+    std::array<std::vector<std::uint32_t>, kMaxPriority + 1> buckets_;
     std::uint32_t stamp_ = 0;
+
+    // For each column, the hex distance to the target less one, for the rows lowRow..highRow.
+    struct ColumnReach {
+        std::int16_t stepsLessOne;
+        std::int16_t lowRow;
+        std::int16_t highRow;
+    };
+    std::array<ColumnReach, kMapColumns + 1> columnReach_{};
 
     // The search in progress.
     const GameState* gs_ = nullptr;
