@@ -178,6 +178,67 @@ inline constexpr DivisionData kIndependentUnits[] = {
     {.name = "Artillery Reserve",    .side = kSideCoalition, .nation = kAustria,                                   .strength = 3,  .unitType = kArtillery,  .counterKind = AuArtillery},
     {.name = "Pioniere",             .side = kSideCoalition, .nation = kAustria,                                   .strength = 2,  .unitType = kEngineers,  .counterKind = AuEngineers},
 };
+
+// Who holds each city, what it is worth and what it stores at the start of 1805U;
+// the variants change a few rows.
+// The French hold Franconia north-west of the Corvel; the Austrians hold Bavaria south of it and
+// everything east.
+inline constexpr CitySetting kCities[] = {
+    {.city = Amberg,       .owner = kSideFrance,    .victoryValue = 2, .stock =  100},
+    {.city = Augsburg,     .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
+    {.city = Braunau,      .owner = kSideCoalition, .victoryValue = 2, .stock =  800},
+    {.city = Brunn,        .owner = kSideCoalition, .victoryValue = 0, .stock =  400},
+    {.city = Brusau,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Budweis,      .owner = kSideCoalition, .victoryValue = 0, .stock =  150},
+    {.city = Cham,         .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Deggendorf,   .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Donauworth,   .owner = kSideCoalition, .victoryValue = 1, .stock =   50},
+    {.city = Eckmuhl,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Ellwangen,    .owner = kSideFrance,    .victoryValue = 2, .stock =  400},
+    {.city = Enns,         .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
+    {.city = Freising,     .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Giengen,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Goding,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Gunzburg,     .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Gunzerhausen, .owner = kSideFrance,    .victoryValue = 1, .stock =    0},
+    {.city = Iglau,        .owner = kSideCoalition, .victoryValue = 0, .stock =   50},
+    {.city = Ingolstadt,   .owner = kSideCoalition, .victoryValue = 1, .stock =  100},
+    {.city = Klattau,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Kraisherm,    .owner = kSideFrance,    .victoryValue = 2, .stock =  200},
+    {.city = Krems,        .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
+    {.city = Lambach,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Landau,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Landshut,     .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
+    {.city = Linz,         .owner = kSideCoalition, .victoryValue = 0, .stock =  600},
+    {.city = Munich,       .owner = kSideCoalition, .victoryValue = 3, .stock =  500},
+    {.city = Neubourg,     .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Neumarkt,     .owner = kSideFrance,    .victoryValue = 1, .stock =   50},
+    {.city = Nikolsburg,   .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Nurnburg,     .owner = kSideFrance,    .victoryValue = 2, .stock =  300},
+    {.city = Olmutz,       .owner = kSideCoalition, .victoryValue = 0, .stock =  500},
+    {.city = Pappenheim,   .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Passau,       .owner = kSideCoalition, .victoryValue = 0, .stock =  150},
+    {.city = Pilsen,       .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
+    {.city = Possnitz,     .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Prerau,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Pressburg,    .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
+    {.city = Regensberg,   .owner = kSideCoalition, .victoryValue = 3, .stock =  150},
+    {.city = Rothenberg,   .owner = kSideFrance,    .victoryValue = 3, .stock = 1500},
+    {.city = Schaerding,   .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Schwandorf,   .owner = kSideFrance,    .victoryValue = 1, .stock =   50},
+    {.city = Straubing,    .owner = kSideCoalition, .victoryValue = 0, .stock =   50},
+    {.city = StPolten,     .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
+    {.city = Tabor,        .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Ulm,          .owner = kSideCoalition, .victoryValue = 3, .stock =  400},
+    {.city = Vienna,       .owner = kSideCoalition, .victoryValue = 5, .stock = 2500},
+    {.city = Wagram,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Wimperk,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Wolkersdorf,  .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Znaim,        .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
+    {.city = Zwettel,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+};
+static_assert(InCityOrder(kCities));
+
 // clang-format on
 
 inline constexpr auto kDivisions =

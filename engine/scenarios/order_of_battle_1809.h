@@ -155,6 +155,66 @@ inline constexpr DivisionData kDivisions[] = {
     {.name = "Bohemian Landwehr",    .side = kSideCoalition, .nation = kAustria,                                   .strength = 8,  .unitType = kInfantry,   .counterKind = AuLandwehr,     .city = Budweis},
     {.name = "Vienna Landwehr",      .side = kSideCoalition, .nation = kAustria,                                   .strength = 6,  .unitType = kInfantry,   .counterKind = AuLandwehr,     .city = Vienna},
 };
+
+// Who holds each city, what it is worth and what it stores at 1 April 1809, on the eve of war;
+// the variants change a few rows.
+// Before the war: Bavaria is French, the Inn and everything east of it Austrian.
+inline constexpr CitySetting kCities[] = {
+    {.city = Amberg,       .owner = kSideFrance,    .victoryValue = 0, .stock =  100},
+    {.city = Augsburg,     .owner = kSideFrance,    .victoryValue = 1, .stock =  400},
+    {.city = Braunau,      .owner = kSideCoalition, .victoryValue = 1, .stock =  400},
+    {.city = Brunn,        .owner = kSideCoalition, .victoryValue = 0, .stock =  500},
+    {.city = Brusau,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Budweis,      .owner = kSideCoalition, .victoryValue = 1, .stock =  500},
+    {.city = Cham,         .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Deggendorf,   .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Donauworth,   .owner = kSideFrance,    .victoryValue = 2, .stock =  800},
+    {.city = Eckmuhl,      .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Ellwangen,    .owner = kSideFrance,    .victoryValue = 0, .stock =  200},
+    {.city = Enns,         .owner = kSideCoalition, .victoryValue = 0, .stock =  300},
+    {.city = Freising,     .owner = kSideFrance,    .victoryValue = 0, .stock =   50},
+    {.city = Giengen,      .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Goding,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Gunzburg,     .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Gunzerhausen, .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Iglau,        .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
+    {.city = Ingolstadt,   .owner = kSideFrance,    .victoryValue = 2, .stock =  300},
+    {.city = Klattau,      .owner = kSideFrance,    .victoryValue = 0, .stock =  100},
+    {.city = Kraisherm,    .owner = kSideFrance,    .victoryValue = 0, .stock =  100},
+    {.city = Krems,        .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
+    {.city = Lambach,      .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
+    {.city = Landau,       .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Landshut,     .owner = kSideFrance,    .victoryValue = 1, .stock =  200},
+    {.city = Linz,         .owner = kSideCoalition, .victoryValue = 3, .stock =  800},
+    {.city = Munich,       .owner = kSideFrance,    .victoryValue = 3, .stock =  600},
+    {.city = Neubourg,     .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Neumarkt,     .owner = kSideFrance,    .victoryValue = 0, .stock =   50},
+    {.city = Nikolsburg,   .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Nurnburg,     .owner = kSideFrance,    .victoryValue = 1, .stock =  300},
+    {.city = Olmutz,       .owner = kSideCoalition, .victoryValue = 0, .stock =  400},
+    {.city = Pappenheim,   .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Passau,       .owner = kSideFrance,    .victoryValue = 2, .stock =  300},
+    {.city = Pilsen,       .owner = kSideCoalition, .victoryValue = 1, .stock =  400},
+    {.city = Possnitz,     .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Prerau,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Pressburg,    .owner = kSideCoalition, .victoryValue = 0, .stock =  300},
+    {.city = Regensberg,   .owner = kSideFrance,    .victoryValue = 3, .stock =  300},
+    {.city = Rothenberg,   .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Schaerding,   .owner = kSideCoalition, .victoryValue = 1, .stock =  300},
+    {.city = Schwandorf,   .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
+    {.city = Straubing,    .owner = kSideFrance,    .victoryValue = 0, .stock =  100},
+    {.city = StPolten,     .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
+    {.city = Tabor,        .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
+    {.city = Ulm,          .owner = kSideFrance,    .victoryValue = 3, .stock = 1500},
+    {.city = Vienna,       .owner = kSideCoalition, .victoryValue = 6, .stock = 3000},
+    {.city = Wagram,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Wimperk,      .owner = kSideCoalition, .victoryValue = 0, .stock =   50},
+    {.city = Wolkersdorf,  .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+    {.city = Znaim,        .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
+    {.city = Zwettel,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
+};
+static_assert(InCityOrder(kCities));
+
 // clang-format on
 
 // The two armies, France first, as they stand on 1 April 1809.

@@ -15,60 +15,17 @@ using namespace oob1805;
 // clang-format off
 // The French have crossed the Corvel at Donauworth and Ingolstadt and cut Mack off from Munich; the
 // Austrians still hold Ulm and Gunzburg.
-constexpr CitySetting kCities[] = {
-    {.city = Amberg,       .owner = kSideFrance,    .victoryValue = 2, .stock =  100},
-    {.city = Augsburg,     .owner = kSideFrance,    .victoryValue = 1, .stock =  100},
-    {.city = Braunau,      .owner = kSideCoalition, .victoryValue = 2, .stock =  800},
-    {.city = Brunn,        .owner = kSideCoalition, .victoryValue = 0, .stock =  400},
-    {.city = Brusau,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Budweis,      .owner = kSideCoalition, .victoryValue = 0, .stock =  150},
-    {.city = Cham,         .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Deggendorf,   .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Donauworth,   .owner = kSideFrance,    .victoryValue = 2, .stock =   50},
-    {.city = Eckmuhl,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Ellwangen,    .owner = kSideFrance,    .victoryValue = 2, .stock =  400},
-    {.city = Enns,         .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
-    {.city = Freising,     .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Giengen,      .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Goding,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Gunzburg,     .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Gunzerhausen, .owner = kSideFrance,    .victoryValue = 1, .stock =    0},
-    {.city = Iglau,        .owner = kSideCoalition, .victoryValue = 0, .stock =   50},
-    {.city = Ingolstadt,   .owner = kSideFrance,    .victoryValue = 2, .stock =  100},
-    {.city = Klattau,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Kraisherm,    .owner = kSideFrance,    .victoryValue = 2, .stock =  200},
-    {.city = Krems,        .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
-    {.city = Lambach,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Landau,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Landshut,     .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
-    {.city = Linz,         .owner = kSideCoalition, .victoryValue = 0, .stock =  600},
-    {.city = Munich,       .owner = kSideCoalition, .victoryValue = 3, .stock =  500},
-    {.city = Neubourg,     .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Neumarkt,     .owner = kSideFrance,    .victoryValue = 1, .stock =   50},
-    {.city = Nikolsburg,   .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Nurnburg,     .owner = kSideFrance,    .victoryValue = 2, .stock =  300},
-    {.city = Olmutz,       .owner = kSideCoalition, .victoryValue = 0, .stock =  500},
-    {.city = Pappenheim,   .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Passau,       .owner = kSideCoalition, .victoryValue = 0, .stock =  150},
-    {.city = Pilsen,       .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
-    {.city = Possnitz,     .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Prerau,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Pressburg,    .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
-    {.city = Regensberg,   .owner = kSideCoalition, .victoryValue = 3, .stock =  150},
-    {.city = Rothenberg,   .owner = kSideFrance,    .victoryValue = 3, .stock = 1500},
-    {.city = Schaerding,   .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Schwandorf,   .owner = kSideFrance,    .victoryValue = 1, .stock =   50},
-    {.city = Straubing,    .owner = kSideCoalition, .victoryValue = 0, .stock =   50},
-    {.city = StPolten,     .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
-    {.city = Tabor,        .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Ulm,          .owner = kSideCoalition, .victoryValue = 3, .stock =  400},
-    {.city = Vienna,       .owner = kSideCoalition, .victoryValue = 5, .stock = 2500},
-    {.city = Wagram,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Wimperk,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Wolkersdorf,  .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Znaim,        .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
-    {.city = Zwettel,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-};
+constexpr auto kCities = WithChanges(oob1805::kCities, [](auto& cities) {
+    Numbered(cities, Augsburg).owner = kSideFrance;
+    Numbered(cities, Augsburg).victoryValue = 1;
+    Numbered(cities, Augsburg).stock = 100;
+    Numbered(cities, Donauworth).owner = kSideFrance;
+    Numbered(cities, Donauworth).victoryValue = 2;
+    Numbered(cities, Giengen).owner = kSideFrance;
+    Numbered(cities, Ingolstadt).owner = kSideFrance;
+    Numbered(cities, Ingolstadt).victoryValue = 2;
+    Numbered(cities, Neubourg).owner = kSideFrance;
+});
 
 // The French stand between Mack and Vienna; the Russians are already on the Inn and the Corvel.
 constexpr CorpsData kCorps[] = {

@@ -12,63 +12,17 @@ using namespace city;
 using namespace counter;
 using namespace oob1809;
 
-// clang-format off
 // Before the war: Bavaria is French; Bohemia, Klattau included, and the Inn are Austrian.
-constexpr CitySetting kCities[] = {
-    {.city = Amberg,       .owner = kSideFrance,    .victoryValue = 0, .stock =  100},
-    {.city = Augsburg,     .owner = kSideFrance,    .victoryValue = 1, .stock =  400},
-    {.city = Braunau,      .owner = kSideFrance,    .victoryValue = 1, .stock =  400},
-    {.city = Brunn,        .owner = kSideCoalition, .victoryValue = 0, .stock =  500},
-    {.city = Brusau,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Budweis,      .owner = kSideCoalition, .victoryValue = 2, .stock = 1500},
-    {.city = Cham,         .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Deggendorf,   .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Donauworth,   .owner = kSideFrance,    .victoryValue = 2, .stock =  800},
-    {.city = Eckmuhl,      .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Ellwangen,    .owner = kSideFrance,    .victoryValue = 0, .stock =  200},
-    {.city = Enns,         .owner = kSideCoalition, .victoryValue = 0, .stock =  300},
-    {.city = Freising,     .owner = kSideFrance,    .victoryValue = 0, .stock =   50},
-    {.city = Giengen,      .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Goding,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Gunzburg,     .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Gunzerhausen, .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Iglau,        .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
-    {.city = Ingolstadt,   .owner = kSideFrance,    .victoryValue = 2, .stock =  300},
-    {.city = Klattau,      .owner = kSideCoalition, .victoryValue = 1, .stock =  300},
-    {.city = Kraisherm,    .owner = kSideFrance,    .victoryValue = 0, .stock =  100},
-    {.city = Krems,        .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
-    {.city = Lambach,      .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
-    {.city = Landau,       .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Landshut,     .owner = kSideFrance,    .victoryValue = 1, .stock =  200},
-    {.city = Linz,         .owner = kSideCoalition, .victoryValue = 3, .stock =  800},
-    {.city = Munich,       .owner = kSideFrance,    .victoryValue = 3, .stock =  600},
-    {.city = Neubourg,     .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Neumarkt,     .owner = kSideFrance,    .victoryValue = 0, .stock =   50},
-    {.city = Nikolsburg,   .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Nurnburg,     .owner = kSideFrance,    .victoryValue = 1, .stock =  300},
-    {.city = Olmutz,       .owner = kSideCoalition, .victoryValue = 0, .stock =  400},
-    {.city = Pappenheim,   .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Passau,       .owner = kSideFrance,    .victoryValue = 2, .stock =  300},
-    {.city = Pilsen,       .owner = kSideCoalition, .victoryValue = 2, .stock =  800},
-    {.city = Possnitz,     .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Prerau,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Pressburg,    .owner = kSideCoalition, .victoryValue = 0, .stock =  300},
-    {.city = Regensberg,   .owner = kSideFrance,    .victoryValue = 3, .stock =  300},
-    {.city = Rothenberg,   .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Schaerding,   .owner = kSideCoalition, .victoryValue = 1, .stock =  300},
-    {.city = Schwandorf,   .owner = kSideFrance,    .victoryValue = 0, .stock =    0},
-    {.city = Straubing,    .owner = kSideFrance,    .victoryValue = 0, .stock =  100},
-    {.city = StPolten,     .owner = kSideCoalition, .victoryValue = 0, .stock =  200},
-    {.city = Tabor,        .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
-    {.city = Ulm,          .owner = kSideFrance,    .victoryValue = 3, .stock = 1500},
-    {.city = Vienna,       .owner = kSideCoalition, .victoryValue = 6, .stock = 3000},
-    {.city = Wagram,       .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Wimperk,      .owner = kSideCoalition, .victoryValue = 0, .stock =   50},
-    {.city = Wolkersdorf,  .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-    {.city = Znaim,        .owner = kSideCoalition, .victoryValue = 0, .stock =  100},
-    {.city = Zwettel,      .owner = kSideCoalition, .victoryValue = 0, .stock =    0},
-};
-// clang-format on
+constexpr auto kCities = WithChanges(oob1809::kCities, [](auto& cities) {
+    Numbered(cities, Braunau).owner = kSideFrance;
+    Numbered(cities, Budweis).victoryValue = 2;
+    Numbered(cities, Budweis).stock = 1500;
+    Numbered(cities, Klattau).owner = kSideCoalition;
+    Numbered(cities, Klattau).victoryValue = 1;
+    Numbered(cities, Klattau).stock = 300;
+    Numbered(cities, Pilsen).victoryValue = 2;
+    Numbered(cities, Pilsen).stock = 800;
+});
 
 // The main Austrian army gathers in Bohemia for a blow into the French flank; only two corps hold
 // the Inn.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -16,6 +17,15 @@ struct CitySetting {
     int victoryValue = 0;
     int stock = 0;
 };
+
+// Whether a city table lists the 52 cities in the order of their numbers.
+template <std::size_t N>
+constexpr bool InCityOrder(const CitySetting (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (rows[i].city != static_cast<int>(i) + 1) return false;
+    }
+    return N == 52;
+}
 
 struct CommanderData {
     std::string_view name;  // up to 19 characters
