@@ -68,6 +68,20 @@ enum CorpsNumber : int {
     CorpsConstantine,
 };
 
+// The French corps as they cross the Rhine, the first ten of 1805U and 1805C.
+inline constexpr CorpsData kFrenchCorps[] = {
+    {.name = "I",    .side = kSideFrance,    .leader = Bernadotte,       .city = Rothenberg,  .nation = kFrance},
+    {.name = "II",   .side = kSideFrance,    .leader = Marmont,          .city = Rothenberg,  .nation = kFrance, .arrivalDay = 2},
+    {.name = "III",  .side = kSideFrance,    .leader = Davout,           .city = Kraisherm,   .nation = kFrance},
+    {.name = "IV",   .side = kSideFrance,    .leader = Soult,            .city = Ellwangen,   .nation = kFrance},
+    {.name = "V",    .side = kSideFrance,    .leader = Lannes,           .city = Ellwangen,   .nation = kFrance, .arrivalDay = 1},
+    {.name = "VI",   .side = kSideFrance,    .leader = Ney,              .city = Kraisherm,   .nation = kFrance, .arrivalDay = 1},
+    {.name = "VII",  .side = kSideFrance,    .leader = Augereau,         .city = Kraisherm,   .nation = kFrance, .arrivalDay = 35},
+    {.name = "Gd",   .side = kSideFrance,    .leader = Bessieres,        .city = Kraisherm,   .nation = kFrance, .arrivalDay = 2},
+    {.name = "Cav",  .side = kSideFrance,    .leader = Murat,            .city = Ellwangen,   .nation = kFrance},
+    {.name = "Bav",  .side = kSideFrance,    .leader = Deroy,            .city = Nurnburg,    .nation = kFrance},
+};
+
 // The divisions of the French corps.
 inline constexpr DivisionData kFrenchDivisions[] = {
     // I (Bernadotte)

@@ -59,17 +59,7 @@ enum CorpsNumber : int {
 
 // Archduke Charles holds the line of the Corvel with Hiller's corps from Italy; Archduke John's
 // Tyrol corps comes down to Munich while no French corps holds it.
-constexpr CorpsData kCorps[] = {
-    {.name = "I",    .side = kSideFrance,    .leader = Bernadotte,       .city = Rothenberg,  .nation = kFrance},
-    {.name = "II",   .side = kSideFrance,    .leader = Marmont,          .city = Rothenberg,  .nation = kFrance, .arrivalDay = 2},
-    {.name = "III",  .side = kSideFrance,    .leader = Davout,           .city = Kraisherm,   .nation = kFrance},
-    {.name = "IV",   .side = kSideFrance,    .leader = Soult,            .city = Ellwangen,   .nation = kFrance},
-    {.name = "V",    .side = kSideFrance,    .leader = Lannes,           .city = Ellwangen,   .nation = kFrance, .arrivalDay = 1},
-    {.name = "VI",   .side = kSideFrance,    .leader = Ney,              .city = Kraisherm,   .nation = kFrance, .arrivalDay = 1},
-    {.name = "VII",  .side = kSideFrance,    .leader = Augereau,         .city = Kraisherm,   .nation = kFrance, .arrivalDay = 35},
-    {.name = "Gd",   .side = kSideFrance,    .leader = Bessieres,        .city = Kraisherm,   .nation = kFrance, .arrivalDay = 2},
-    {.name = "Cav",  .side = kSideFrance,    .leader = Murat,            .city = Ellwangen,   .nation = kFrance},
-    {.name = "Bav",  .side = kSideFrance,    .leader = Deroy,            .city = Nurnburg,    .nation = kFrance},
+constexpr CorpsData kCoalitionCorps[] = {
     {.name = "Kien", .side = kSideCoalition, .leader = Kienmayer,        .city = Ingolstadt,  .nation = kAustria},
     {.name = "Wern", .side = kSideCoalition, .leader = Werneck,          .city = Donauworth,  .nation = kAustria},
     {.name = "Ries", .side = kSideCoalition, .leader = Riesch,           .city = Regensberg,  .nation = kAustria},
@@ -83,6 +73,7 @@ constexpr CorpsData kCorps[] = {
     {.name = "Kutz", .side = kSideCoalition, .leader = Kutuzov,          .city = StPolten,    .nation = kRussia, .arrivalDay = 7},
     {.name = "Bux",  .side = kSideCoalition, .leader = Buxhowden,        .city = Olmutz,      .nation = kRussia, .arrivalDay = 10},
 };
+constexpr auto kCorps = Joined(oob1805::kFrenchCorps, kCoalitionCorps);
 
 // Hiller's and Archduke John's corps, and the Russians grouped under three commanders.
 constexpr DivisionData kCoalitionDivisions[] = {

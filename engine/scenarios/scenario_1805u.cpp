@@ -15,17 +15,7 @@ using namespace oob1805;
 
 // The Grande Armee arrives from the Rhine; Mack's army stands on the Iller and the Corvel;
 // Kutuzov's Russians march up the Corvel and Buxhowden's through Moravia.
-constexpr CorpsData kCorps[] = {
-    {.name = "I",    .side = kSideFrance,    .leader = Bernadotte,       .city = Rothenberg,  .nation = kFrance},
-    {.name = "II",   .side = kSideFrance,    .leader = Marmont,          .city = Rothenberg,  .nation = kFrance, .arrivalDay = 2},
-    {.name = "III",  .side = kSideFrance,    .leader = Davout,           .city = Kraisherm,   .nation = kFrance},
-    {.name = "IV",   .side = kSideFrance,    .leader = Soult,            .city = Ellwangen,   .nation = kFrance},
-    {.name = "V",    .side = kSideFrance,    .leader = Lannes,           .city = Ellwangen,   .nation = kFrance, .arrivalDay = 1},
-    {.name = "VI",   .side = kSideFrance,    .leader = Ney,              .city = Kraisherm,   .nation = kFrance, .arrivalDay = 1},
-    {.name = "VII",  .side = kSideFrance,    .leader = Augereau,         .city = Kraisherm,   .nation = kFrance, .arrivalDay = 35},
-    {.name = "Gd",   .side = kSideFrance,    .leader = Bessieres,        .city = Kraisherm,   .nation = kFrance, .arrivalDay = 2},
-    {.name = "Cav",  .side = kSideFrance,    .leader = Murat,            .city = Ellwangen,   .nation = kFrance},
-    {.name = "Bav",  .side = kSideFrance,    .leader = Deroy,            .city = Nurnburg,    .nation = kFrance},
+constexpr CorpsData kCoalitionCorps[] = {
     {.name = "Kien", .side = kSideCoalition, .leader = Kienmayer,        .city = Ingolstadt,  .nation = kAustria},
     {.name = "Wern", .side = kSideCoalition, .leader = Werneck,          .city = Gunzburg,    .nation = kAustria},
     {.name = "Ries", .side = kSideCoalition, .leader = Riesch,           .city = Giengen,     .nation = kAustria},
@@ -39,6 +29,7 @@ constexpr CorpsData kCorps[] = {
     {.name = "Bux",  .side = kSideCoalition, .leader = Buxhowden,        .city = Olmutz,      .nation = kRussia, .arrivalDay = 3},
     {.name = "RGd",  .side = kSideCoalition, .leader = Constantine,      .city = Olmutz,      .nation = kRussia, .arrivalDay = 46},
 };
+constexpr auto kCorps = Joined(oob1805::kFrenchCorps, kCoalitionCorps);
 // clang-format on
 
 constexpr ScenarioData kScenario = {
