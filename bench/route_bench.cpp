@@ -45,7 +45,7 @@ void PickMedianRoute(Fixture& f) {
     f.target = median.target;
 }
 
-const Fixture& MedianFixture(RouteOp op) {
+Fixture& MedianFixture(RouteOp op) {
     static Fixture fixtures[2];
     Fixture& f = fixtures[op == RouteOp::RoadRoute ? 0 : 1];
     if (!f.label.empty()) return f;
@@ -81,6 +81,21 @@ void BM_RouteEngine(benchmark::State& state) {
     state.SetLabel(f.label);
 }
 
+// The same search when the hex table has changed since the last one (a stack rebuilt, a bridge
+// broken), so that the engine reads again every hex it meets.
+void BM_RouteEngineAfterMapChange(benchmark::State& state) {
+    Fixture& f = MedianFixture(OpOf(state));
+    RouteEngine engine;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&f.gs.Hex(f.start.column, f.start.row));
+        benchmark::DoNotOptimize(RunRoute(engine, f.gs, f.op, f.start, f.target, 1));
+        benchmark::DoNotOptimize(engine.buffer.steps.data());
+    }
+    state.counters["steps"] = engine.buffer.length;
+    state.counters["cost"] = engine.buffer.cost;
+    state.SetLabel(f.label);
+}
+
 void BM_ReferenceSearch(benchmark::State& state) {
     const Fixture& f = MedianFixture(OpOf(state));
     test::ReferenceRouter reference(f.gs);
@@ -95,6 +110,7 @@ void BM_ReferenceSearch(benchmark::State& state) {
 }
 
 BENCHMARK(BM_RouteEngine)->Arg(0)->Arg(1);
+BENCHMARK(BM_RouteEngineAfterMapChange)->Arg(0)->Arg(1);
 BENCHMARK(BM_ReferenceSearch)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/text_encoding.h"
 #include "engine/map/map_queries.h"
@@ -429,7 +430,7 @@ std::optional<PixelPos> MapDisplay::DivisionScreenPos(int division) {
         const int column = d.OwnShownColumn, row = d.OwnShownRow;
         if (!GameState::OnMap(column, row)) return std::nullopt;
         const PixelPos pixel = HexToPixel(column, row);
-        const HexCell& hex = gs.Hex(column, row);
+        const HexCell& hex = std::as_const(gs).Hex(column, row);
         const int count = std::clamp<int>(hex.StackCount, 0, kStackCapacity);
         int before = 0;  // entries above the division in its hex's stack list
         for (int k = 1; k <= count; ++k) {
@@ -488,7 +489,7 @@ void MapDisplay::Update() {
             if (pos >= 0) pictures_[static_cast<std::size_t>(pos)].shown = false;
         const City& city = gs.City(i);
         if (!city.InUse || !GameState::OnMap(city.Column, city.Row)) continue;
-        if (gs.Hex(city.Column, city.Row).CityIndex != i) continue;
+        if (std::as_const(gs).Hex(city.Column, city.Row).CityIndex != i) continue;
         int holder = city.Owner;
         if (fog == 3)
             holder = (viewing == 1 || viewing == 2)

@@ -19,7 +19,7 @@ void ClearStack(HexCell& hex) {
 
 void AddToStack(GameState& gs, int column, int row, int kind, int index) {
     if (!InMapWindow(column, row, MapWindowOf(gs))) return;
-    HexCell& hex = gs.Hex(column, row);
+    HexCell& hex = gs.HexOccupancy(column, row);
     const int count = hex.StackCount;
     if (count < 0 || count >= kStackCapacity) return;
     hex.StackCount = static_cast<std::int16_t>(count + 1);
@@ -37,7 +37,7 @@ void RebuildStacks(GameState& gs, int viewingSide) {
     const MapWindow window = MapWindowOf(gs);
     for (int c = window.minColumn; c <= window.maxColumn; ++c)
         for (int r = window.minRow; r <= window.maxRow; ++r)
-            ClearStack(gs.Hex(c, r));
+            ClearStack(gs.HexOccupancy(c, r));
 
     if (viewingSide >= 1 && viewingSide <= kArmyCount) {
         const Army& army = gs.Army(viewingSide);
@@ -77,7 +77,7 @@ void RebuildStacks(Game& game) {
 
 void RotateStack(GameState& gs, int column, int row) {
     if (!InMapWindow(column, row, MapWindowOf(gs))) return;
-    HexCell& hex = gs.Hex(column, row);
+    HexCell& hex = gs.HexOccupancy(column, row);
     const int count = hex.StackCount;
     if (count < 2 || count > kStackCapacity) return;
     const std::int16_t kind = hex.StackKind[1];
@@ -92,7 +92,7 @@ void RotateStack(GameState& gs, int column, int row) {
 
 void BringToTop(GameState& gs, int column, int row, int kind, int index) {
     if (!InMapWindow(column, row, MapWindowOf(gs))) return;
-    const HexCell& hex = gs.Hex(column, row);
+    const HexCell& hex = gs.HexOccupancy(column, row);
     for (int turn = 0; turn < kMaxTopRotations; ++turn) {
         if (hex.StackKind[1] == kind && hex.StackIndex[1] == index) return;
         RotateStack(gs, column, row);
@@ -103,7 +103,7 @@ void SumSideStrength(GameState& gs) {
     const MapWindow window = MapWindowOf(gs);
     for (int c = window.minColumn; c <= window.maxColumn; ++c) {
         for (int r = window.minRow; r <= window.maxRow; ++r) {
-            HexCell& hex = gs.Hex(c, r);
+            HexCell& hex = gs.HexOccupancy(c, r);
             hex.SideStrength[1] = 0;
             hex.SideStrength[2] = 0;
         }
@@ -113,8 +113,8 @@ void SumSideStrength(GameState& gs) {
         const int side = d.DivisionSide;
         if (!d.DivisionInUse || side < 1 || side > kSideCount) continue;
         if (!InMapWindow(d.DivisionColumn, d.DivisionRow, window)) continue;
-        gs.Hex(d.DivisionColumn, d.DivisionRow).SideStrength[static_cast<std::size_t>(side)] +=
-            d.Strength.Get();
+        gs.HexOccupancy(d.DivisionColumn, d.DivisionRow)
+            .SideStrength[static_cast<std::size_t>(side)] += d.Strength.Get();
     }
 }
 

@@ -59,11 +59,14 @@ bool HasRoadSide(const std::uint8_t* road) {
     }
 }
 
-// Bits of a cell's `map`.
-constexpr std::uint8_t kRoadHex = 1;  // a road side of value 1 or 4
-constexpr std::uint8_t kAnyRoad = 2;  // a road side of any value
+// Bits of a cell's `map`. A road hex has a road side of value 1 or 4; the 4s become 5s and back
+// as bridges are damaged and repaired, so only a plain road side makes a road hex for good.
+constexpr std::uint8_t kPlainRoadHex = 1;  // a road side of value 1
+constexpr std::uint8_t kAnyRoad = 2;       // a road side of any value
 constexpr std::uint8_t kHasRoad = 4;
 constexpr std::uint8_t kHasRiver = 8;
+constexpr std::uint8_t kBridgeRoads = 16;  // a road side of value 4 or 5
+constexpr std::uint8_t kStepsKnown = 32;   // the cell's `steps` have been worked out
 
 // The neighbour table and distance, inlined for the search's inner loop.
 constexpr int kStepColumn[6] = {0, 1, 1, 0, -1, -1};
@@ -87,6 +90,11 @@ constexpr auto kHexStepEven = StepOffsets(kStepRowEven, (kMapRows * kHexCellSize
 // Off-road step costs by terrain code 0..7, as TerrainStepCost gives them.
 constexpr std::array<std::uint8_t, 8> kStepCosts = {1, 9, 13, 11, 15, 17, 1, 1};
 
+bool SameWindow(const MapWindow& a, const MapWindow& b) {
+    return a.minColumn == b.minColumn && a.minRow == b.minRow && a.maxColumn == b.maxColumn &&
+           a.maxRow == b.maxRow;
+}
+
 inline bool Inside(HexPos at, const MapWindow& w) {
     return at.column >= w.minColumn && at.column <= w.maxColumn && at.row >= w.minRow &&
            at.row <= w.maxRow;
@@ -109,10 +117,9 @@ RouteEngine::Cell& RouteEngine::Touch(int index) {
     return cell;
 }
 
-// The hex's fields straight from the record's bytes: the search reads each hex it meets once.
 RouteEngine::Cell& RouteEngine::Read(int column, int row) {
     Cell& cell = Touch(IndexOf(column, row));
-    if ((cell.flags & kRead) == 0) Decode(cell, column, row);
+    if (cell.mapStamp != mapStamp_) Decode(cell, HexBytes(column, row));
     return cell;
 }
 
@@ -120,17 +127,12 @@ const std::uint8_t* RouteEngine::HexBytes(int column, int row) const {
     return hexBytes_ + ((column - 1) * kMapRows + (row - 1)) * kHexCellSize;
 }
 
-void RouteEngine::Decode(Cell& cell, int column, int row) {
-    Decode(cell, HexBytes(column, row));
-}
-
-void RouteEngine::Decode(Cell& cell, const std::uint8_t* hex) {
-    cell.flags |= kRead;
+void RouteEngine::Decode(Cell& cell, const std::uint8_t* hex) const {
+    cell.mapStamp = mapStamp_;
     const int terrain = ReadI16(hex, offsetof(HexCell, Terrain));
     const bool known = terrain >= 0 && terrain <= 7;
     cell.terrain = static_cast<std::int8_t>(known ? terrain : 8);
     cell.stepCost = known ? kStepCosts[static_cast<std::size_t>(terrain)] : 1;
-    cell.territory = ReadI16(hex, offsetof(HexCell, Territory));
     std::uint8_t map = 0;
     if (ReadI16(hex, offsetof(HexCell, HasRiver)) != 0) map |= kHasRiver;
     if (ReadI16(hex, offsetof(HexCell, HasRoad)) != 0) map |= kHasRoad;
@@ -140,22 +142,32 @@ void RouteEngine::Decode(Cell& cell, const std::uint8_t* hex) {
         cell.bridge[k] = ReadI16(hex, offsetof(HexCell, BridgeIndex) + 2 * k);
     }
     unsigned roads = 0;
-    for (int k = 0; k < 6; ++k)
-        roads |= static_cast<unsigned>(ReadI16(hex, offsetof(HexCell, Road) + 2 * k) != 0) << k;
-    // Expand reads the road-hex bit before it decodes a neighbour; other callers need it here.
-    if ((cell.flags & kRoadRead) != 0 ? (cell.map & kRoadHex) != 0
-                                      : HasRoadSide(hex + offsetof(HexCell, Road)))
-        map |= kRoadHex;
+    for (int k = 0; k < 6; ++k) {
+        const int road = ReadI16(hex, offsetof(HexCell, Road) + 2 * k);
+        roads |= static_cast<unsigned>(road != 0) << k;
+        if (road == kRoad) map |= kPlainRoadHex;
+        if (road == kRoadOnBridge || road == kRoadOnBrokenBridge) map |= kBridgeRoads;
+    }
     if (roads != 0) map |= kAnyRoad;
     cell.roads = static_cast<std::uint8_t>(roads);
     cell.map = map;
 }
 
-// Whether the hex is a road hex, from its six road entries only: most hexes a search looks at
-// beside a road are not, and need nothing more.
-void RouteEngine::ReadRoads(Cell& cell, const std::uint8_t* hex) {
-    cell.flags |= kRoadRead;
-    cell.map = HasRoadSide(hex + offsetof(HexCell, Road)) ? kRoadHex : 0;
+bool RouteEngine::IsRoadHex(const Cell& cell, const std::uint8_t* hex) {
+    return (cell.map & kPlainRoadHex) != 0 ||
+           ((cell.map & kBridgeRoads) != 0 && HasRoadSide(hex + offsetof(HexCell, Road)));
+}
+
+void RouteEngine::FollowHexTable(const GameState& gs, const MapWindow& window) {
+    const GameState::HexTableVersion version = gs.HexVersion();
+    if (version == hexVersion_ && SameWindow(window, stepsWindow_) && mapStamp_ != 0) return;
+    hexVersion_ = version;
+    stepsWindow_ = window;
+    if (++mapStamp_ == 0) {  // the stamps wrapped: forget every older table explicitly
+        for (Cell& cell : cells_)
+            cell.mapStamp = 0;
+        mapStamp_ = 1;
+    }
 }
 
 void RouteEngine::WorkOutAllowed(Cell& cell, int column, int row) {
@@ -167,7 +179,10 @@ void RouteEngine::WorkOutAllowed(Cell& cell, int column, int row) {
                         (m.land && terrain >= 1 && terrain <= 6) ||
                         (m.river && ((cell.map & kHasRiver) != 0 || (cell.flags & kPort) != 0));
     bool allowed = opened && (cell.flags & kClosed) == 0;
-    const bool foreign = IsForeign(cell.territory, m.side);
+    // Territory changes as the armies move, so it is read afresh, and only when a mask asks.
+    const bool foreign =
+        allowed && (m.ownGround || m.enemyHeld) &&
+        IsForeign(ReadI16(HexBytes(column, row), offsetof(HexCell, Territory)), m.side);
     if (allowed && m.ownGround && foreign) allowed = false;
     if (allowed && m.enemyHeld && foreign && (cell.flags & kOtherHere) != 0 &&
         (cell.flags & kOwnHere) == 0)
@@ -184,6 +199,8 @@ void RouteEngine::WorkOutAllowed(Cell& cell, int column, int row) {
 // The rows each column reaches from the target in as many steps as the columns between them, for
 // Heuristic: the hex distance as HexDistance computes it is those steps plus the rows beyond.
 void RouteEngine::PrepareDistances(HexPos target) {
+    if (target == reachTarget_) return;
+    reachTarget_ = target;
     for (int column = 0; column <= kMapColumns; ++column) {
         const int dx = std::abs(column - target.column);
         // Moving across dx columns also moves dx / 2 rows for free, and one more row up or down
@@ -232,7 +249,8 @@ void RouteEngine::Prepare(HexPos start, HexPos target) {
     if (m.foreignNeighbours) {
         for (int d = 1; d <= 6; ++d) {
             const HexPos n = NeighbourOf(start.column, start.row, d);
-            if (InMapWindow(n.column, n.row, window_) && IsForeign(Read(n).territory, m.side))
+            if (InMapWindow(n.column, n.row, window_) &&
+                IsForeign(ReadI16(HexBytes(n.column, n.row), offsetof(HexCell, Territory)), m.side))
                 mark(n, kClosed);
         }
     }
@@ -257,52 +275,41 @@ void RouteEngine::Expand(int column, int row) {
     const HexPos at{column, row};
     const int index = IndexOf(column, row);
     const int targetIndex = IndexOf(target_.column, target_.row);
-    const Cell& here = cells_[static_cast<std::size_t>(index)];  // read when reached
+    Cell& here = cells_[static_cast<std::size_t>(index)];  // read when reached
+    if ((here.map & kStepsKnown) == 0) WorkOutSteps(here, column, row);
     const int cost = here.cost;
     const int level = at == start_ ? -1 : cost;
-    const bool roadsOnly = masks_->roads;
     const bool odd = (column & 1) != 0;
     const int* rowStep = odd ? kStepRowOdd : kStepRowEven;
     const auto& gridStep = odd ? kGridStepOdd : kGridStepEven;
     const auto& hexStep = odd ? kHexStepOdd : kHexStepEven;
     const std::uint8_t* hereBytes = HexBytes(column, row);
     const unsigned roads = here.roads;
-    // Local copies: the compiler cannot tell that the cells written below are not these.
-    const MapWindow window = window_;
+    unsigned sides = masks_->roads ? here.steps & roads : here.steps;
+    // A local copy: the compiler cannot tell that the cells written below are not it.
     const int lastLevel = stopLevel_;
-    // Away from the window's edges every neighbour lies inside it.
-    const bool interior = column > window.minColumn && column < window.maxColumn &&
-                          row > window.minRow && row < window.maxRow;
-    for (int d = 1; d <= 6; ++d) {
-        // The step test and the step cost, on the fields read once per search. The step test
-        // refuses every river side without an intact bridge, so the cost's river surcharge and
-        // its "damaged bridge closes the hex" case cannot arise here.
+    for (; sides != 0; sides &= sides - 1) {
+        // The rest of the step test, on what can change during play, and the step cost. The
+        // step test refuses every river side without an intact bridge, so the cost's river
+        // surcharge and its "damaged bridge closes the hex" case cannot arise here.
+        const int d = std::countr_zero(sides) + 1;
         const bool roadSide = (roads >> (d - 1)) & 1;
-        if (roadsOnly && !roadSide) continue;
         const HexPos n{column + kStepColumn[d - 1], row + rowStep[d - 1]};
-        if (!interior && !Inside(n, window)) continue;
         const int nIndex = index + gridStep[static_cast<std::size_t>(d - 1)];
         // Once the last level is known, only hexes that can still lie on the route matter: a
         // step costs at least 1, so this one cannot when it leaves the last bucket.
         if (lastLevel >= 0 && nIndex != targetIndex &&
             cost + 1 + Heuristic(n.column, n.row) > lastLevel)
             continue;
-        Cell& next = Touch(nIndex);
-        if ((next.flags & kRead) == 0) {
-            const std::uint8_t* nextBytes = hereBytes + hexStep[static_cast<std::size_t>(d - 1)];
-            if ((next.flags & kRoadRead) == 0) ReadRoads(next, nextBytes);
-            if ((next.map & kRoadHex) == 0) continue;
-            Decode(next, nextBytes);
-        }
+        Cell& next = cells_[static_cast<std::size_t>(nIndex)];
+        if ((next.map & kPlainRoadHex) == 0 &&
+            !IsRoadHex(next, hereBytes + hexStep[static_cast<std::size_t>(d - 1)]))
+            continue;
         const bool north = d <= 3;
         const Cell& holder = north ? here : next;
         const int word = north ? d - 1 : d - 4;
-        const int river = holder.river[word];
-        if (river != 0) {
-            const int bridge = holder.bridge[word];
-            if (bridge < 1 || bridge > kBridgeCount || gs_->Bridge(bridge).Damage != 0) continue;
-            if (river == 2 && ((holder.roads >> word) & 1) == 0) continue;
-        }
+        if (holder.river[word] != 0 && gs_->Bridge(holder.bridge[word]).Damage != 0) continue;
+        Touch(nIndex);
         if ((next.flags & kKnown) == 0) WorkOutAllowed(next, n.column, n.row);
         if ((next.flags & kAllowed) == 0) continue;
         const int total = cost + (roadSide ? 1 : next.stepCost);
@@ -325,6 +332,33 @@ void RouteEngine::Expand(int column, int row) {
             highestPriority_ = std::max(highestPriority_, priority);
         }
     }
+}
+
+// The sides a search may ever cross from this hex as far as the fixed map tells: the hex beyond
+// lies in the window and has a road that makes it a road hex, at least while its bridges stand,
+// and a river side has a bridge and, on an ordinary river, its road. Bridge damage and the
+// bridge roads are left to Expand, which reads them afresh.
+void RouteEngine::WorkOutSteps(Cell& cell, int column, int row) {
+    unsigned steps = 0;
+    for (int d = 1; d <= 6; ++d) {
+        const HexPos n = NeighbourOf(column, row, d);
+        if (!Inside(n, window_)) continue;
+        Cell& next = cells_[static_cast<std::size_t>(IndexOf(n.column, n.row))];
+        if (next.mapStamp != mapStamp_) Decode(next, HexBytes(n.column, n.row));
+        if ((next.map & (kPlainRoadHex | kBridgeRoads)) == 0) continue;
+        const bool north = d <= 3;
+        const Cell& holder = north ? cell : next;
+        const int word = north ? d - 1 : d - 4;
+        const int river = holder.river[word];
+        if (river != 0) {
+            const int bridge = holder.bridge[word];
+            if (bridge < 1 || bridge > kBridgeCount) continue;
+            if (river == 2 && ((holder.roads >> word) & 1) == 0) continue;
+        }
+        steps |= 1u << (d - 1);
+    }
+    cell.steps = static_cast<std::uint8_t>(steps);
+    cell.map |= kStepsKnown;
 }
 
 // Settles and expands the queued hex, unless the entry is out of date: queued before the hex
@@ -389,7 +423,7 @@ bool RouteEngine::Extract(HexPos start, HexPos target, int targetCostLimit) {
         if (count == kRouteMaxSteps) return false;
         reversed[static_cast<std::size_t>(count++)] = cell->direction;
         at = {cell->from / kGridRows, cell->from % kGridRows};
-        if (!Inside(at, window_) || (Read(at).map & kRoadHex) == 0) return false;
+        if (!Inside(at, window_) || !IsRoadHex(Read(at), HexBytes(at.column, at.row))) return false;
         cell = &cells_[cell->from];
     }
     for (int k = 0; k < count; ++k)
@@ -413,6 +447,7 @@ bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const Ro
     masks_ = &masks;
     influence_ = influence;
     window_ = MapWindowOf(gs);
+    FollowHexTable(gs, window_);
     bool extracted = false;
     if (Inside(start, window_) && Inside(target, window_)) {
         Prepare(start, target);

@@ -74,8 +74,7 @@ class RouteEngine {
     static constexpr int kGridRows = kMapRows + 1;  // rows 0..22
     static constexpr int kGridCells = (kMapColumns + 1) * kGridRows;
     static constexpr int kMaxPriority = 255;
-    // Cell flags.
-    static constexpr std::uint16_t kRead = 1;   // the map fields have been read for this search
+    // Cell flags, for the search in progress.
     static constexpr std::uint16_t kKnown = 2;  // the Allowed bit has been worked out
     static constexpr std::uint16_t kAllowed = 4;
     static constexpr std::uint16_t kReached = 8;   // a cost has been assigned
@@ -83,28 +82,29 @@ class RouteEngine {
     static constexpr std::uint16_t kClosed = 32;   // closed by a mask that names hexes
     static constexpr std::uint16_t kOwnHere = 64;  // a division of the search's side stands here
     static constexpr std::uint16_t kOtherHere = 128;
-    static constexpr std::uint16_t kPort = 256;      // a river port
-    static constexpr std::uint16_t kRoadRead = 512;  // the road-hex bit has been worked out
+    static constexpr std::uint16_t kPort = 256;  // a river port
 
-    // One hex of the work grid: the search's own values and the hex's map fields, read from the
-    // record once per search when first needed. Kept to 32 bytes: the search's speed is the
-    // number of memory lines it touches.
+    // One hex of the work grid: the search's own values, and the hex's map fields that never
+    // change during play, read from the record when first needed and kept until the hex table
+    // may have changed. Kept to 32 bytes: the search's speed is the number of memory lines it
+    // touches.
     struct alignas(32) Cell {
-        std::uint32_t stamp;  // the search that last wrote the cell; older values read as unset
+        std::uint32_t stamp;     // the search that last wrote the values below; older read as unset
+        std::uint32_t mapStamp;  // the hex table the map fields were read from; 0 for none
         std::uint16_t flags;
         std::int16_t cost;
         // The relaxation that set the cost: the hex it came from, that hex's cost level (-1 for
         // the start, which relaxes first) and the direction of the step.
         std::uint16_t from;
         std::int16_t fromLevel;
-        std::int16_t territory;
         std::int16_t bridge[3];  // bridge indices of sides 1..3
         std::uint8_t direction;
         std::int8_t terrain;    // terrain code 0..7; 8 for any other value
         std::uint8_t stepCost;  // cost of entering the hex off the road
         std::uint8_t river[3];  // sides 1..3: 0 no river, 2 ordinary river, 1 any other class
         std::uint8_t roads;     // bit d - 1: a road of any kind on side d
-        std::uint8_t map;       // road hex, any road, HasRoad, HasRiver
+        std::uint8_t map;       // road and river bits (route_engine.cpp)
+        std::uint8_t steps;     // bit d - 1: side d may be crossed as far as the fixed map tells
     };
     static_assert(sizeof(Cell) == 32);
 
@@ -128,10 +128,15 @@ class RouteEngine {
     Cell& Read(HexPos at) { return Read(at.column, at.row); }
     // The hex's record, which must lie inside the map.
     const std::uint8_t* HexBytes(int column, int row) const;
-    // Reads all the hex's fields, or only whether it is a road hex.
-    void Decode(Cell& cell, int column, int row);
-    void Decode(Cell& cell, const std::uint8_t* hex);
-    void ReadRoads(Cell& cell, const std::uint8_t* hex);
+    // Reads the hex's fixed map fields into the cell.
+    void Decode(Cell& cell, const std::uint8_t* hex) const;
+    // Whether the decoded hex is a road hex now: its bridge roads are read from the record,
+    // since a damaged bridge takes its road away.
+    static bool IsRoadHex(const Cell& cell, const std::uint8_t* hex);
+    // Starts a new generation of map fields when the record's hex table or window may have
+    // changed.
+    void FollowHexTable(const GameState& gs, const MapWindow& window);
+    void WorkOutSteps(Cell& cell, int column, int row);
     // Works out the Allowed bit of a read hex, once per search.
     void WorkOutAllowed(Cell& cell, int column, int row);
     void PrepareDistances(HexPos target);
@@ -154,6 +159,9 @@ class RouteEngine {
     // above them.
     std::array<std::vector<std::uint32_t>, kMaxPriority + 1> buckets_;
     std::uint32_t stamp_ = 0;
+    std::uint32_t mapStamp_ = 0;
+    GameState::HexTableVersion hexVersion_{};
+    MapWindow stepsWindow_;  // the window the cells' steps were worked out in
 
     // For each column, the hex distance to the target less one, for the rows lowRow..highRow.
     struct ColumnReach {
@@ -162,6 +170,7 @@ class RouteEngine {
         std::int16_t highRow;
     };
     std::array<ColumnReach, kMapColumns + 1> columnReach_{};
+    HexPos reachTarget_;  // the target columnReach_ was worked out for
 
     // The search in progress.
     const GameState* gs_ = nullptr;

@@ -1,7 +1,9 @@
 #include "game_state.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <utility>
 
 namespace corvel {
 
@@ -17,6 +19,22 @@ constexpr std::size_t kLargestElement = [] {
 GameState::GameState()
     : bytes_(new std::uint8_t[kRecordSize]()), scratch_(new std::uint8_t[kLargestElement]()) {}
 
+GameState::GameState(GameState&& other) noexcept
+    : bytes_(std::move(other.bytes_)), scratch_(std::move(other.scratch_)) {}
+
+GameState& GameState::operator=(GameState&& other) noexcept {
+    bytes_ = std::move(other.bytes_);
+    scratch_ = std::move(other.scratch_);
+    recordId_ = NewRecordId();
+    hexEdits_ = 0;
+    return *this;
+}
+
+std::uint64_t GameState::NewRecordId() {
+    static std::atomic<std::uint64_t> lastId{0};
+    return lastId.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 GameState GameState::Clone() const {
     GameState copy;
     std::memcpy(copy.bytes_.get(), bytes_.get(), kRecordSize);
@@ -24,6 +42,7 @@ GameState GameState::Clone() const {
 }
 
 void GameState::Clear() {
+    ++hexEdits_;
     std::memset(bytes_.get(), 0, kRecordSize);
 }
 
@@ -36,14 +55,19 @@ std::uint8_t* GameState::Scratch() const {
     return scratch_.get();
 }
 
-std::span<std::uint8_t> GameState::ElementBytes(const Region& region, int index) {
+std::span<std::uint8_t> GameState::ElementSpan(const Region& region, int index) const {
     if (index < 1 || static_cast<std::size_t>(index) > region.count)
         return {Scratch(), region.elementSize};
     return {bytes_.get() + region.first + (index - 1) * region.elementSize, region.elementSize};
 }
 
+std::span<std::uint8_t> GameState::ElementBytes(const Region& region, int index) {
+    ++hexEdits_;  // the region may be the hex table
+    return ElementSpan(region, index);
+}
+
 std::span<const std::uint8_t> GameState::ElementBytes(const Region& region, int index) const {
-    return const_cast<GameState*>(this)->ElementBytes(region, index);
+    return ElementSpan(region, index);
 }
 
 }  // namespace corvel

@@ -24,8 +24,9 @@ namespace corvel {
 class GameState {
   public:
     GameState();  // allocates the record, all zero
-    GameState(GameState&&) noexcept = default;
-    GameState& operator=(GameState&&) noexcept = default;
+    // A record moved into another object counts as a different hex table there.
+    GameState(GameState&& other) noexcept;
+    GameState& operator=(GameState&& other) noexcept;
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
@@ -34,12 +35,25 @@ class GameState {
     void Clear();
 
     std::span<std::uint8_t, kRecordSize> Bytes() {
+        ++hexEdits_;
         return std::span<std::uint8_t, kRecordSize>(bytes_.get(), kRecordSize);
     }
     std::span<const std::uint8_t, kRecordSize> Bytes() const {
         return std::span<const std::uint8_t, kRecordSize>(bytes_.get(), kRecordSize);
     }
     friend bool operator==(const GameState& a, const GameState& b);
+
+    // What a cache built from the hex table compares to know whether the table may have changed
+    // since: every way of writing the hex cells through this object (a mutable hex cell, the raw
+    // bytes, the element bytes, Clear) gives a new value, and no two objects ever share one. A
+    // mutable reference to a hex cell must not be kept and written through after such a cache has
+    // been built.
+    struct HexTableVersion {
+        std::uint64_t record = 0;  // unique to this object and its current record
+        std::uint64_t edits = 0;   // mutable accesses to the hex table so far
+        friend bool operator==(HexTableVersion, HexTableVersion) = default;
+    };
+    HexTableVersion HexVersion() const { return {recordId_, hexEdits_}; }
 
     // Typed views. Indices are the documented 1-based ones; an index outside its array gives a
     // zeroed scratch element, so no index ever reaches outside the array.
@@ -96,9 +110,16 @@ class GameState {
 
     // The hex cell at (column, row); cells are stored column by column.
     HexCell& Hex(int column, int row) {
+        ++hexEdits_;
         return At<HexCell, layout::kHexes>(HexOrdinal(column, row));
     }
     const HexCell& Hex(int column, int row) const {
+        return At<HexCell, layout::kHexes>(HexOrdinal(column, row));
+    }
+    // The hex cell, for writing only what follows the forces as they move: the stack list,
+    // `SideStrength` and `Territory`. No cache of the map keeps those, so this access leaves
+    // HexVersion as it is; every other field is written through Hex.
+    HexCell& HexOccupancy(int column, int row) {
         return At<HexCell, layout::kHexes>(HexOrdinal(column, row));
     }
     static constexpr bool OnMap(int column, int row) {
@@ -127,9 +148,13 @@ class GameState {
         return const_cast<GameState*>(this)->At<T, kRegion>(index);
     }
     std::uint8_t* Scratch() const;
+    std::span<std::uint8_t> ElementSpan(const Region& region, int index) const;
+    static std::uint64_t NewRecordId();
 
     std::unique_ptr<std::uint8_t[]> bytes_;
     std::unique_ptr<std::uint8_t[]> scratch_;  // the largest element, zeroed on every use
+    std::uint64_t recordId_ = NewRecordId();
+    std::uint64_t hexEdits_ = 0;
 };
 
 }  // namespace corvel

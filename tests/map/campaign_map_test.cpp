@@ -177,7 +177,11 @@ TEST(CampaignMapTest, OffTheMapThereIsNothing) {
 std::string ClearTerrain() {
     std::string text = "# legend\n";
     for (int row = 1; row <= CampaignMapData::kRows; ++row) {
-        text += (row < 10 ? "0" : "") + std::to_string(row) + " " + std::string(76, '.') + "\n";
+        if (row < 10) text += '0';
+        text += std::to_string(row);
+        text += ' ';
+        text.append(76, '.');
+        text += '\n';
     }
     return text;
 }

@@ -1,6 +1,7 @@
 // The step rules and the level-by-level search on small hand-drawn maps.
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/movement/route_operations.h"
@@ -142,6 +143,28 @@ TEST(RouteSearch, RoutesEndAtOneHundredSteps) {
     EXPECT_FALSE(engine.buffer.success);
     EXPECT_EQ(RoadRouteOwnGround(engine, board.gs, path[0], path[101], 1), kNoRouteLength);
     EXPECT_EQ(engine.buffer.length, 0);
+}
+
+// The engine keeps what it has read of the map from search to search; it must notice a changed
+// map, and another game loaded into the same record.
+TEST(RouteSearch, OneEngineFollowsTheMapFromSearchToSearch) {
+    RouteBoard board;
+    board.RoadAlong(test::EastAlongRow(5, 10, 20));
+    board.RoadAlong({{10, 5}, {10, 6}, {10, 7}, {10, 8}, {10, 9}});
+    board.RoadAlong({{20, 5}, {20, 6}, {20, 7}, {20, 8}, {20, 9}});
+    RouteEngine engine;
+    EXPECT_EQ(RoadRoute(engine, board.gs, {10, 9}, {20, 9}, 1), 4 + 10 + 4);
+    // A new road straight across: the hexes the engine read as open ground are now road hexes.
+    board.RoadAlong(test::EastAlongRow(9, 10, 20));
+    EXPECT_EQ(RoadRoute(engine, board.gs, {10, 9}, {20, 9}, 1), 10);
+
+    // Another game moved into the same record, with only the long way round.
+    RouteBoard other;
+    other.RoadAlong(test::EastAlongRow(5, 10, 20));
+    other.RoadAlong({{10, 5}, {10, 6}, {10, 7}, {10, 8}, {10, 9}});
+    other.RoadAlong({{20, 5}, {20, 6}, {20, 7}, {20, 8}, {20, 9}});
+    board.gs = std::move(other.gs);
+    EXPECT_EQ(RoadRoute(engine, board.gs, {10, 9}, {20, 9}, 1), 18);
 }
 
 TEST(RouteSearch, EmptyRecordAndBadInputGiveNoRoute) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/state/game_state.h"
 
@@ -95,6 +96,34 @@ TEST(RecordLayout, IndexOutsideAnArrayTouchesNothing) {
     gs.Wagon(3).Path[101] = 4;
     EXPECT_TRUE(gs == before);
     EXPECT_EQ(gs.Division(106).Strength, 0) << "the scratch element reads zero again";
+}
+
+// Caches of the hex table rely on the version changing with every way of writing the table.
+TEST(RecordLayout, HexVersionChangesWithEveryWriteAccessOnly) {
+    GameState gs;
+    const std::pair<const char*, std::function<void(GameState&)>> writes[] = {
+        // First, while the record is untouched: the new one is untouched too.
+        {"another record moved in", [](GameState& g) { g = GameState(); }},
+        {"mutable hex cell", [](GameState& g) { g.Hex(3, 4).Road[1] = 5; }},
+        {"raw bytes", [](GameState& g) { g.Bytes()[layout::kHexes.first] = 1; }},
+        {"element bytes", [](GameState& g) { g.ElementBytes(layout::kHexes, 2)[0] = 1; }},
+        {"clear", [](GameState& g) { g.Clear(); }},
+    };
+    for (const auto& [what, write] : writes) {
+        const GameState::HexTableVersion before = gs.HexVersion();
+        write(gs);
+        EXPECT_NE(gs.HexVersion(), before) << what;
+    }
+    const GameState::HexTableVersion before = gs.HexVersion();
+    const GameState& view = gs;
+    EXPECT_EQ(view.Hex(3, 4).Terrain + view.Bytes()[0] + view.ElementBytes(layout::kHexes, 2)[0],
+              0);
+    gs.Division(3).Strength = 7;
+    gs.HexOccupancy(3, 4).StackCount = 2;
+    EXPECT_EQ(gs.HexVersion(), before)
+        << "reading the table, writing elsewhere or writing the stacks keeps it";
+    const GameState copy = gs.Clone();
+    EXPECT_NE(copy.HexVersion(), gs.HexVersion()) << "a copy is another record";
 }
 
 TEST(RecordLayout, ShortStringsAreCutToTheirCapacity) {
