@@ -55,7 +55,9 @@ using InfluenceProvider = std::function<std::int32_t(int column, int row)>;
 // above 100 never expanded), without its hundred scans of the whole map: a best-first search
 // guided by the distance to the target settles exactly the hexes that can decide the route, and
 // the route is then read back with the level search's own tie rules. The work grid is kept from
-// search to search and stamped instead of cleared.
+// search to search and stamped instead of cleared; the map fields it has read stay with it until
+// the record's hex table changes (GameState::HexVersion), so a run of searches on one map reads
+// each hex from the record once.
 class RouteEngine {
   public:
     RouteEngine();
