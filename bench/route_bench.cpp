@@ -69,10 +69,13 @@ RouteOp OpOf(const benchmark::State& state) {
     return state.range(0) == 0 ? RouteOp::RoadRoute : RouteOp::TerrainRoute;
 }
 
-void BM_RouteEngine(benchmark::State& state) {
-    const Fixture& f = MedianFixture(OpOf(state));
+// The engine's search. With `afterMapChange` the hex table changes before every search (a bridge
+// broken, a game loaded), so that the engine reads again every hex it meets.
+void RunEngine(benchmark::State& state, bool afterMapChange) {
+    Fixture& f = MedianFixture(OpOf(state));
     RouteEngine engine;
     for (auto _ : state) {
+        if (afterMapChange) benchmark::DoNotOptimize(&f.gs.Hex(f.start.column, f.start.row));
         benchmark::DoNotOptimize(RunRoute(engine, f.gs, f.op, f.start, f.target, 1));
         benchmark::DoNotOptimize(engine.buffer.steps.data());
     }
@@ -81,19 +84,12 @@ void BM_RouteEngine(benchmark::State& state) {
     state.SetLabel(f.label);
 }
 
-// The same search when the hex table has changed since the last one (a stack rebuilt, a bridge
-// broken), so that the engine reads again every hex it meets.
+void BM_RouteEngine(benchmark::State& state) {
+    RunEngine(state, false);
+}
+
 void BM_RouteEngineAfterMapChange(benchmark::State& state) {
-    Fixture& f = MedianFixture(OpOf(state));
-    RouteEngine engine;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(&f.gs.Hex(f.start.column, f.start.row));
-        benchmark::DoNotOptimize(RunRoute(engine, f.gs, f.op, f.start, f.target, 1));
-        benchmark::DoNotOptimize(engine.buffer.steps.data());
-    }
-    state.counters["steps"] = engine.buffer.length;
-    state.counters["cost"] = engine.buffer.cost;
-    state.SetLabel(f.label);
+    RunEngine(state, true);
 }
 
 void BM_ReferenceSearch(benchmark::State& state) {

@@ -255,7 +255,7 @@ void MapDisplay::LoadGraphics() {
         Division& d = gs.Division(i);
         MapSprite* picture = Numbered(d.DivisionPicture);
         if (!d.DivisionInUse || !picture || picture->role != PictureRole::Division) continue;
-        const bool own = d.DivisionSide == game_.viewingSide || fog == 1;
+        const bool own = d.DivisionSide == game_.viewingSide || fog == kFogNone;
         HexPos hex = own ? HexPos{d.OwnShownColumn, d.OwnShownRow}
                          : HexPos{d.EnemyShownColumn, d.EnemyShownRow};
         if (!HexIsSet(hex)) hex = {d.DivisionColumn, d.DivisionRow};
@@ -297,7 +297,7 @@ void MapDisplay::SetUnitDrawing(int division) {
     const int corps = d.DivisionCorps;
     texts.push_back({{2, 5}, corps == 0 ? "*" : Cut(gs.Corps(corps).CorpsName.View(), 4), kBlack});
     if (d.DivisionSide == game_.viewingSide) {
-        const bool reported = gs.Header().FogLevel == 3;
+        const bool reported = gs.Header().FogLevel == kFogReportsOnly;
         const int strength = reported ? d.DivReportedStrength : d.Strength;
         const int losses =
             reported ? d.DivReportedStragglers + d.DivReportedWounded : d.Stragglers + d.Wounded;
@@ -319,11 +319,11 @@ void MapDisplay::SetCorpsDrawing(int corps) {
     if (nation == kRussia) file = "Graphics\\Counters\\RusHQ.bmp";
     std::vector<Text> texts;
     const int fog = gs.Header().FogLevel;
-    if (c.CorpsSide == game_.viewingSide || fog == 1) {
+    if (c.CorpsSide == game_.viewingSide || fog == kFogNone) {
         QColor colour = kBlack;
         if (nation == kFrance || nation == kSweden) colour = kBlue;
         if (nation == kRussia) colour = kGreen;
-        if (fog != 3 && c.SupplyStock == 0) colour = kWhite;
+        if (fog != kFogReportsOnly && c.SupplyStock == 0) colour = kWhite;
         texts.push_back({{49, 4}, CounterNumber(c.CorpsRatingAdmin), colour});
         texts.push_back({{49, 20}, CounterNumber(c.CorpsRatingA), colour});
         texts.push_back({{49, 36}, CounterNumber(c.CorpsRatingBattle), colour});
@@ -344,7 +344,7 @@ void MapDisplay::SetArmyDrawing(int army) {
     if (a.ArmyCounterSet == kAustria) file = "Graphics\\Counters\\AuArmy.bmp";
     if (a.ArmyCounterSet == kRussia) file = "Graphics\\Counters\\RusHQ.bmp";
     std::vector<Text> texts;
-    if (a.ArmyNation == game_.viewingSide || gs.Header().FogLevel == 1) {
+    if (a.ArmyNation == game_.viewingSide || gs.Header().FogLevel == kFogNone) {
         texts.push_back({{50, 4}, CounterNumber(a.ArmyRatingAdmin), kBlack});
         texts.push_back({{50, 20}, CounterNumber(a.ArmyRatingA), kBlack});
         texts.push_back({{50, 36}, CounterNumber(a.ArmyRatingBattle), kBlack});
@@ -404,7 +404,7 @@ void MapDisplay::SetDepotDrawing(int city) {
     std::vector<Text> texts;
     const int viewing = game_.viewingSide;
     if (viewing == 1 || viewing == 2) {
-        const int stock = gs.Header().FogLevel == 3
+        const int stock = gs.Header().FogLevel == kFogReportsOnly
                               ? c.KnownStock[static_cast<std::size_t>(viewing)].Get()
                               : static_cast<int>(c.Stock.Get());
         if (stock != 0)
@@ -491,7 +491,7 @@ void MapDisplay::Update() {
         if (!city.InUse || !GameState::OnMap(city.Column, city.Row)) continue;
         if (std::as_const(gs).Hex(city.Column, city.Row).CityIndex != i) continue;
         int holder = city.Owner;
-        if (fog == 3)
+        if (fog == kFogReportsOnly)
             holder = (viewing == 1 || viewing == 2)
                          ? city.KnownOwner[static_cast<std::size_t>(viewing)].Get()
                          : 0;
@@ -554,7 +554,7 @@ void MapDisplay::Update() {
         const PixelPos pixel = *shown;
         d.DivScreenXY[0] = d.DivScreenTargetXY[0] = static_cast<std::int16_t>(pixel.x);
         d.DivScreenXY[1] = d.DivScreenTargetXY[1] = static_cast<std::int16_t>(pixel.y);
-        const bool seen = d.ShownThisTurn || d.DivisionSide == viewing || fog == 1;
+        const bool seen = d.ShownThisTurn || d.DivisionSide == viewing || fog == kFogNone;
         if (seen) SetUnitDrawing(index);
         Place(*picture, Left16(pixel), seen);
     }
@@ -656,7 +656,7 @@ void MapDisplay::AimAtShownPositions() {
         if (!d.DivisionInUse || !picture || picture->role != PictureRole::Division) continue;
         const std::optional<PixelPos> pixel = DivisionScreenPos(i);
         if (!pixel) continue;
-        const bool seen = d.ShownThisTurn || d.DivisionSide == viewing || fog == 1;
+        const bool seen = d.ShownThisTurn || d.DivisionSide == viewing || fog == kFogNone;
         if (seen) SetUnitDrawing(i);
         aim(d.DivScreenXY, d.DivScreenTargetXY, picture, *pixel);
         picture->shown = seen;

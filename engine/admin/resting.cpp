@@ -7,7 +7,7 @@ namespace corvel {
 
 void RestCorps(Game& game, std::string_view ending) {
     GameState& gs = game.state;
-    const bool told = gs.Header().FogLevel != 3;
+    const bool told = gs.Header().FogLevel != kFogReportsOnly;
     for (int i = 1; i <= kCorpsCount; ++i) {
         Corps& corps = gs.Corps(i);
         if (!corps.CorpsInUse) continue;

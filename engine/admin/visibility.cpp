@@ -8,9 +8,6 @@ namespace corvel {
 
 namespace {
 
-constexpr int kFogNone = 1;
-constexpr int kFogReportsOnly = 3;
-
 bool Enemies(const Division& a, const Division& b) {
     return a.DivisionSide != 0 && b.DivisionSide != 0 && a.DivisionSide != b.DivisionSide;
 }

@@ -6,6 +6,7 @@
 
 #include "engine/ai/influence.h"
 #include "engine/map/map_queries.h"
+#include "engine/movement/route_step.h"
 #include "engine/state/places.h"
 #include "engine/state/record_layout.h"
 
@@ -87,8 +88,14 @@ constexpr auto kGridStepEven = StepOffsets(kStepRowEven, kMapRows + 1, 1);
 constexpr auto kHexStepOdd = StepOffsets(kStepRowOdd, (kMapRows * kHexCellSize), kHexCellSize);
 constexpr auto kHexStepEven = StepOffsets(kStepRowEven, (kMapRows * kHexCellSize), kHexCellSize);
 
-// Off-road step costs by terrain code 0..7, as TerrainStepCost gives them.
-constexpr std::array<std::uint8_t, 8> kStepCosts = {1, 9, 13, 11, 15, 17, 1, 1};
+// Off-road step costs by terrain code 0..7.
+constexpr auto kStepCosts = [] {
+    std::array<std::uint8_t, 8> costs{};
+    for (int terrain = 0; terrain < 8; ++terrain)
+        costs[static_cast<std::size_t>(terrain)] =
+            static_cast<std::uint8_t>(TerrainStepCost(terrain));
+    return costs;
+}();
 
 bool SameWindow(const MapWindow& a, const MapWindow& b) {
     return a.minColumn == b.minColumn && a.minRow == b.minRow && a.maxColumn == b.maxColumn &&

@@ -16,6 +16,26 @@ constexpr std::array<std::string_view, 11> kOpNames{
 constexpr int kCityRouteMaxDistance = 25;
 constexpr int kCityRouteMaxCost = 20;
 
+// What the two ends of a route allow before any search.
+enum class EndsAre { OutsideTheWindow, TheSameHex, OffTheRoads, Searchable };
+
+struct Ends {
+    EndsAre are;
+    bool startOnRoad;
+};
+
+Ends CheckEnds(const GameState& gs, HexPos start, HexPos target) {
+    const MapWindow window = MapWindowOf(gs);
+    if (!InMapWindow(start.column, start.row, window) ||
+        !InMapWindow(target.column, target.row, window))
+        return {EndsAre::OutsideTheWindow, false};
+    if (start == target) return {EndsAre::TheSameHex, false};
+    const bool startOnRoad = IsRoadHex(gs, window, start.column, start.row);
+    if (!startOnRoad || !IsRoadHex(gs, window, target.column, target.row))
+        return {EndsAre::OffTheRoads, startOnRoad};
+    return {EndsAre::Searchable, true};
+}
+
 int FailureLength(RouteOp op) {
     return op == RouteOp::RoadRouteOwnGround || op == RouteOp::RoadRouteFriendly ? kNoRouteLength
                                                                                  : 0;
@@ -88,21 +108,20 @@ RouteMasks MasksOf(RouteOp op, int side) {
 int RunRoute(RouteEngine& engine, const GameState& gs, RouteOp op, HexPos start, HexPos target,
              int side, const InfluenceProvider* influence) {
     engine.buffer.Clear();
-    const MapWindow window = MapWindowOf(gs);
-    if (!InMapWindow(start.column, start.row, window) ||
-        !InMapWindow(target.column, target.row, window))
-        return FailureLength(op);
-    if (start == target) {
-        engine.buffer.success = true;
-        return 0;
-    }
-    const bool startOnRoad = IsRoadHex(gs, window, start.column, start.row);
-    const bool targetOnRoad = IsRoadHex(gs, window, target.column, target.row);
-    if (!startOnRoad || !targetOnRoad) {
-        // Messengers ride to a hex off the roads as far as the roads go, so an unreachable target
-        // alone is not a failure for them.
-        if (op == RouteOp::TerrainRoute && startOnRoad) engine.buffer.success = true;
-        return FailureLength(op);
+    const Ends ends = CheckEnds(gs, start, target);
+    switch (ends.are) {
+        case EndsAre::OutsideTheWindow:
+            return FailureLength(op);
+        case EndsAre::TheSameHex:
+            engine.buffer.success = true;
+            return 0;
+        case EndsAre::OffTheRoads:
+            // Messengers ride to a hex off the roads as far as the roads go, so an unreachable
+            // target alone is not a failure for them.
+            if (op == RouteOp::TerrainRoute && ends.startOnRoad) engine.buffer.success = true;
+            return FailureLength(op);
+        case EndsAre::Searchable:
+            break;
     }
     if (!engine.Run(gs, start, target, MasksOf(op, side), influence)) return FailureLength(op);
     return engine.buffer.length;
@@ -151,17 +170,9 @@ int CityToCityRoute(RouteEngine& engine, const GameState& gs, int cityA, int cit
     if (!a.InUse || !b.InUse) return 0;
     const HexPos start{a.Column, a.Row};
     const HexPos target{b.Column, b.Row};
-    const MapWindow window = MapWindowOf(gs);
-    if (!InMapWindow(start.column, start.row, window) ||
-        !InMapWindow(target.column, target.row, window))
-        return 0;
-    if (start == target) {
-        engine.buffer.success = true;
-        return 0;
-    }
-    if (!IsRoadHex(gs, window, start.column, start.row) ||
-        !IsRoadHex(gs, window, target.column, target.row))
-        return 0;
+    const EndsAre ends = CheckEnds(gs, start, target).are;
+    if (ends == EndsAre::TheSameHex) engine.buffer.success = true;
+    if (ends != EndsAre::Searchable) return 0;
     if (HexDistance(start.column, start.row, target.column, target.row) > kCityRouteMaxDistance)
         return 0;
     RouteMasks masks;

@@ -37,23 +37,6 @@ bool IntactBridge(const GameState& gs, int bridge) {
 
 }  // namespace
 
-int TerrainStepCost(int terrain) {
-    switch (terrain) {
-        case 1:
-            return 9;  // Clear
-        case 3:
-            return 11;  // Woods
-        case 2:
-            return 13;  // Broken
-        case 4:
-            return 15;  // Marsh
-        case 5:
-            return 17;  // Rough
-        default:
-            return 1;
-    }
-}
-
 bool CanStep(const GameState& gs, const MapWindow& window, int column, int row, int direction,
              bool roadsOnly) {
     if (direction < 1 || direction > 6) return false;

@@ -8,7 +8,22 @@ namespace corvel {
 
 // Cost of entering a hex of the given terrain off the road: Clear 9, Woods 11, Broken 13,
 // Marsh 15, Rough 17, any other terrain 1.
-int TerrainStepCost(int terrain);
+constexpr int TerrainStepCost(int terrain) {
+    switch (terrain) {
+        case 1:
+            return 9;  // Clear
+        case 3:
+            return 11;  // Woods
+        case 2:
+            return 13;  // Broken
+        case 4:
+            return 15;  // Marsh
+        case 5:
+            return 17;  // Rough
+        default:
+            return 1;
+    }
+}
 
 // Whether a search may step from (column, row) across side `direction`: the hex beyond must be
 // a road hex inside the window, a river side needs an intact bridge, a class-2 river side also

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/ai/history_setup.h"
+#include "engine/map/campaign_map.h"
 #include "engine/map/map_writer.h"
 #include "engine/scenarios/city_list.h"
 #include "engine/scenarios/scenario_data.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kDefendStance = 2;
 constexpr int kClearedArrivalDay = 127;
-constexpr int kTownTerrain = 6;
 constexpr int kStartDryness = 9;
 constexpr int kClearWeather = 1;
 
@@ -90,7 +90,7 @@ void WriteCities(GameState& gs, const ScenarioData& data) {
         if (!city.InUse) continue;
         city.RequisitionLeft = static_cast<std::int16_t>(city.Size * city.Size);
         HexCell& hex = gs.Hex(city.Column, city.Row);
-        hex.Terrain = kTownTerrain;
+        hex.Terrain = static_cast<std::int16_t>(Terrain::Town);
         hex.CityIndex = static_cast<std::int16_t>(i);
         for (int side = 1; side <= kSideCount; ++side) {
             city.KnownOwner[side] = city.Owner;

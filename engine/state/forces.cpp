@@ -179,7 +179,7 @@ void DissolveEmptyCorps(Game& game) {
 
 void InitReportedPositions(Game& game, bool fresh) {
     GameState& gs = game.state;
-    const bool reportsOnly = gs.Header().FogLevel == 3;
+    const bool reportsOnly = gs.Header().FogLevel == kFogReportsOnly;
     const bool fromTrue = fresh || !reportsOnly;
     for (int a = 1; a <= kArmyCount; ++a) {
         Army& army = gs.Army(a);

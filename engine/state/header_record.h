@@ -42,6 +42,11 @@ struct Header {
     Date EndDate;
 };
 static_assert(sizeof(Header) == 135);
+
+// Values of FogLevel.
+inline constexpr int kFogNone = 1;
+inline constexpr int kFogHiddenEnemy = 2;
+inline constexpr int kFogReportsOnly = 3;
 static_assert(offsetof(Header, GameOver) == 80 && offsetof(Header, MapMinColumn) == 87);
 static_assert(offsetof(Header, TurnNumber) == 97 && offsetof(Header, ScenarioNumber) == 103);
 static_assert(offsetof(Header, FogLevel) == 113 && offsetof(Header, Weather) == 119);

@@ -10,7 +10,6 @@ namespace corvel {
 
 namespace {
 
-constexpr int kFogReportsOnly = 3;
 constexpr int kLastReplayHour = 24;
 // The notices of the combat set-up and the admin phase are stamped with the hour after the day.
 constexpr int kAfterTheDay = kLastReplayHour + 1;

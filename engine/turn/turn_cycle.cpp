@@ -30,7 +30,6 @@ namespace corvel {
 namespace {
 
 constexpr int kNoOrder = 255;
-constexpr int kFogReportsOnly = 3;
 constexpr int kScreenStance = 4;
 
 bool Solitaire(const GameState& gs) {

@@ -27,9 +27,7 @@ class CorvelCli : public ::testing::Test {
     test::CommandResult Run(const std::string& arguments) {
         return test::RunCommand(CORVEL_CLI, arguments, folder_.path());
     }
-    std::string Quoted(const std::filesystem::path& path) const {
-        return "'" + path.string() + "'";
-    }
+    std::string Quoted(const std::filesystem::path& path) const { return test::ShellQuoted(path); }
 
     test::TempFolder folder_;
 };

@@ -23,7 +23,7 @@ class CliMapStats : public ::testing::Test {
         return path;
     }
     test::CommandResult Stats(const std::string& path) {
-        return test::RunCommand(CORVEL_CLI, "map-stats '" + path + "'", folder_.path());
+        return test::RunCommand(CORVEL_CLI, "map-stats " + test::ShellQuoted(path), folder_.path());
     }
     test::TempFolder folder_;
 };

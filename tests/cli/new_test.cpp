@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "engine/state/record_io.h"
 #include "support/run_command.h"
@@ -18,13 +16,7 @@ class CorvelCliNew : public ::testing::Test {
     test::CommandResult Run(const std::string& arguments) {
         return test::RunCommand(CORVEL_CLI, arguments, folder_.path());
     }
-    std::string Quoted(const std::string& name) const {
-        return "'" + (folder_ / name).string() + "'";
-    }
-    static std::string Bytes(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    std::string Quoted(const std::string& name) const { return test::ShellQuoted(folder_ / name); }
 
     test::TempFolder folder_;
 };
@@ -32,7 +24,7 @@ class CorvelCliNew : public ::testing::Test {
 TEST_F(CorvelCliNew, WritesEveryScenarioAsAValidGameTheSameOnEveryRun) {
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE("scenario " + std::to_string(n));
-        const std::string file = "s" + std::to_string(n) + ".adx";
+        const std::string file = std::to_string(n) + ".adx";
         test::CommandResult r =
             Run("new --scenario " + std::to_string(n) + " --seed 5 --out " + Quoted(file));
         ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -43,9 +35,9 @@ TEST_F(CorvelCliNew, WritesEveryScenarioAsAValidGameTheSameOnEveryRun) {
             Run("new --scenario " + std::to_string(n) + " --seed 5 --out " + Quoted("again.adx"))
                 .exitCode,
             0);
-        EXPECT_EQ(Bytes(folder_ / file), Bytes(folder_ / "again.adx"));
+        EXPECT_EQ(test::FileBytes(folder_ / file), test::FileBytes(folder_ / "again.adx"));
     }
-    const GameState gs = ReadRecord(folder_ / "s6.adx").state.value();
+    const GameState gs = ReadRecord(folder_ / "6.adx").state.value();
     EXPECT_EQ(gs.Header().GameName.View(), "1809B");
     EXPECT_EQ(gs.Header().FogLevel, 1);
     EXPECT_EQ(gs.Side(1).HumanPlayed, 1);

@@ -31,8 +31,8 @@ class CliRoute : public ::testing::Test {
     }
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
     test::CommandResult Route(const std::string& file, const std::string& arguments) {
-        return test::RunCommand(CORVEL_CLI, "route '" + Path(file) + "' " + arguments,
-                                folder_.path());
+        return test::RunCommand(
+            CORVEL_CLI, "route " + test::ShellQuoted(Path(file)) + " " + arguments, folder_.path());
     }
 
     test::TempFolder folder_;

@@ -1,7 +1,6 @@
 // corvel-cli run: whole days without the window, the same result for the same seed.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 #include "support/run_command.h"
@@ -10,23 +9,16 @@
 namespace corvel {
 namespace {
 
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST(CorvelCliRun, PlaysAWeekAndGivesTheSameFileForTheSameSeed) {
     test::TempFolder folder;
     const auto run = [&](const std::string& arguments) {
         return test::RunCommand(CORVEL_CLI, arguments, folder.path());
     };
-    const std::string game = "'" + (folder / "new.adx").string() + "'";
+    const std::string game = test::ShellQuoted(folder / "new.adx");
     ASSERT_EQ(run("new --scenario 1 --out " + game).exitCode, 0);
 
     const test::CommandResult first =
-        run("run " + game + " --days 7 --seed 12 --out '" + (folder / "a.adx").string() + "'");
+        run("run " + game + " --days 7 --seed 12 --out " + test::ShellQuoted(folder / "a.adx"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     std::istringstream lines(first.out);
     std::string line;
@@ -38,11 +30,12 @@ TEST(CorvelCliRun, PlaysAWeekAndGivesTheSameFileForTheSameSeed) {
     }
     EXPECT_EQ(days, 7);
 
-    ASSERT_EQ(run("run " + game + " --days 7 --seed 12 --out '" + (folder / "b.adx").string() + "'")
-                  .exitCode,
-              0);
-    EXPECT_EQ(Slurp(folder / "a.adx"), Slurp(folder / "b.adx"));
-    EXPECT_EQ(run("validate '" + (folder / "a.adx").string() + "'").exitCode, 0);
+    ASSERT_EQ(
+        run("run " + game + " --days 7 --seed 12 --out " + test::ShellQuoted(folder / "b.adx"))
+            .exitCode,
+        0);
+    EXPECT_EQ(test::FileBytes(folder / "a.adx"), test::FileBytes(folder / "b.adx"));
+    EXPECT_EQ(run("validate " + test::ShellQuoted(folder / "a.adx")).exitCode, 0);
 }
 
 TEST(CorvelCliRun, RefusesBadInput) {
@@ -50,8 +43,9 @@ TEST(CorvelCliRun, RefusesBadInput) {
     const auto run = [&](const std::string& arguments) {
         return test::RunCommand(CORVEL_CLI, arguments, folder.path());
     };
-    const std::string out = " --out '" + (folder / "out.adx").string() + "'";
-    EXPECT_EQ(run("run '" + (folder / "missing.adx").string() + "' --days 2" + out).exitCode, 1);
+    const std::string out = " --out " + test::ShellQuoted(folder / "out.adx");
+    EXPECT_EQ(run("run " + test::ShellQuoted(folder / "missing.adx") + " --days 2" + out).exitCode,
+              1);
     EXPECT_EQ(run("run x.adx --days 0" + out).exitCode, 2);
     EXPECT_EQ(run("run x.adx --days 3").exitCode, 2) << "--out is required";
     EXPECT_FALSE(std::filesystem::exists(folder / "out.adx"));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/map/hex_geometry.h"
+#include "engine/movement/route_engine.h"
 #include "engine/state/game_state.h"
 #include "movement/synthetic_map.h"
 
@@ -92,6 +93,14 @@ class RouteBoard {
   private:
     int bridges_ = 0;
 };
+
+// The directions of the route in the buffer, in order.
+inline std::vector<int> Steps(const RouteBuffer& buffer) {
+    std::vector<int> steps;
+    for (int k = 1; k <= buffer.length; ++k)
+        steps.push_back(buffer.Step(k));
+    return steps;
+}
 
 // Hexes along a row, moving east: alternately north-east and south-east.
 inline std::vector<HexPos> EastAlongRow(int row, int firstColumn, int lastColumn) {

@@ -10,13 +10,7 @@ namespace corvel {
 namespace {
 
 using test::RouteBoard;
-
-std::vector<int> Steps(const RouteBuffer& buffer) {
-    std::vector<int> steps;
-    for (int k = 1; k <= buffer.length; ++k)
-        steps.push_back(buffer.Step(k));
-    return steps;
-}
+using test::Steps;
 
 // Two roads from (10,10) to (14,10): a short one along row 10 through (12,10), and a long one
 // through row 13.

@@ -12,13 +12,7 @@ namespace corvel {
 namespace {
 
 using test::RouteBoard;
-
-std::vector<int> Steps(const RouteBuffer& buffer) {
-    std::vector<int> steps;
-    for (int k = 1; k <= buffer.length; ++k)
-        steps.push_back(buffer.Step(k));
-    return steps;
-}
+using test::Steps;
 
 TEST(RouteStep, CostsFollowRoadsTerrainAndBridges) {
     RouteBoard board;
