@@ -105,6 +105,18 @@ class GameState {
     const corvel::CombatReport& CombatReport(int i) const {
         return At<corvel::CombatReport, layout::kCombatReportMessages>(i);
     }
+    corvel::CorpsReport& CorpsReport(int i) {
+        return At<corvel::CorpsReport, layout::kCorpsReportMessages>(i);
+    }
+    const corvel::CorpsReport& CorpsReport(int i) const {
+        return At<corvel::CorpsReport, layout::kCorpsReportMessages>(i);
+    }
+    corvel::UnitReport& UnitReport(int i) {
+        return At<corvel::UnitReport, layout::kUnitReportMessages>(i);
+    }
+    const corvel::UnitReport& UnitReport(int i) const {
+        return At<corvel::UnitReport, layout::kUnitReportMessages>(i);
+    }
     Notice& Report(int i) { return At<Notice, layout::kReports>(i); }
     const Notice& Report(int i) const { return At<Notice, layout::kReports>(i); }
 

@@ -67,4 +67,84 @@ static_assert(offsetof(CombatReport, OwnStrength) == 23 && offsetof(CombatReport
 static_assert(offsetof(CombatReport, Rounds) == 47 && offsetof(CombatReport, Plan) == 49);
 static_assert(offsetof(CombatReport, Path) == 53);
 
+// A hex as two bytes, column then row.
+struct HexBytes {
+    U8 Column;
+    U8 Row;
+};
+static_assert(sizeof(HexBytes) == 2);
+
+// A corps' situation, or the news of single divisions, riding to its army headquarters under the
+// "reports only" fog of war. Division entries k = 1..12 are parallel arrays.
+struct CorpsReport {
+    U8 InUse;
+    U8 Reserved1[2];
+    Date ReportDate;
+    U8 ReportHour;
+    I16 DestinationArmy;
+    U8 Side;
+    U8 MsgColumn;
+    U8 MsgRow;
+    U8 HqColumn;  // the army headquarters when the report set out
+    U8 HqRow;
+    I16 Corps;  // 0: a report of single divisions only
+    I16 Infantry;
+    I16 Cavalry;
+    I16 Artillery;
+    I16 Morale;
+    I16 Reserved25;
+    I16 Stress;
+    U8 CorpsColumn;
+    U8 CorpsRow;
+    I16 SupplyCity;
+    I16 SupplyStock;
+    Date OrdersDate;
+    U8 OnObjective;
+    U8 ToTheGuns;
+    OneBased<I16, 12> Division;  // 0 = empty entry
+    OneBased<HexBytes, 12> DivisionHex;
+    OneBased<I16, 12> DivisionMorale;
+    OneBased<I16, 12> DivisionFatigue;
+    OneBased<I16, 12> DivisionStance;
+    OneBased<I16, 12> DivisionStrength;
+    OneBased<I16, 12> DivisionStragglers;
+    OneBased<I16, 12> DivisionWounded;
+    OneBased<I16, 12> DivisionUnsupplied;
+    OneBased<U8, 5> Path;
+};
+static_assert(sizeof(CorpsReport) == 262);
+static_assert(offsetof(CorpsReport, ReportDate) == 3 &&
+              offsetof(CorpsReport, DestinationArmy) == 8);
+static_assert(offsetof(CorpsReport, HqColumn) == 13 && offsetof(CorpsReport, Corps) == 15);
+static_assert(offsetof(CorpsReport, Stress) == 27 && offsetof(CorpsReport, SupplyCity) == 31);
+static_assert(offsetof(CorpsReport, OrdersDate) == 35 && offsetof(CorpsReport, Division) == 41);
+static_assert(offsetof(CorpsReport, DivisionHex) == 65 &&
+              offsetof(CorpsReport, DivisionMorale) == 89);
+static_assert(offsetof(CorpsReport, DivisionUnsupplied) == 233 &&
+              offsetof(CorpsReport, Path) == 257);
+
+// A sighting of an enemy division riding to the other side's army headquarters.
+struct UnitReport {
+    U8 InUse;
+    U8 Reserved1[2];
+    Date ReportDate;
+    U8 ReportHour;
+    I16 DestinationArmy;
+    U8 Side;
+    U8 MsgColumn;
+    U8 MsgRow;
+    U8 HqColumn;  // the army headquarters when the report set out
+    U8 HqRow;
+    U8 Reserved15[4];
+    I16 Division;  // the division sighted
+    U8 SightedColumn;
+    U8 SightedRow;
+    I16 EstimatedStrength;
+    U8 Reserved25[2];
+    OneBased<U8, 5> Path;
+};
+static_assert(sizeof(UnitReport) == 32);
+static_assert(offsetof(UnitReport, DestinationArmy) == 8 && offsetof(UnitReport, Division) == 19);
+static_assert(offsetof(UnitReport, EstimatedStrength) == 23 && offsetof(UnitReport, Path) == 27);
+
 }  // namespace corvel
