@@ -61,13 +61,12 @@ void WithdrawDivision(Game& game, const Corps& corps, int division) {
     d.WorkDone = 3;
     if (gs.Hex(from.column, from.row).Road[static_cast<std::size_t>(direction)] == kRoadNone) {
         const int terrain = gs.Hex(d.DivisionColumn, d.DivisionRow).Terrain;
-        d.WorkDone = static_cast<U8>(d.WorkDone +
-                                     WithdrawalOffRoadHours(terrain, d.UnitType == kCavalry));
+        d.WorkDone =
+            static_cast<U8>(d.WorkDone + WithdrawalOffRoadHours(terrain, d.UnitType == kCavalry));
     }
     if (d.DivisionMoved == 1) d.WorkDone = 0;
     for (int k = 1; k < kRouteMaxSteps; ++k)
-        d.DivRoute[static_cast<std::size_t>(k)] =
-            static_cast<U8>(game.routes.buffer.Step(k + 1));
+        d.DivRoute[static_cast<std::size_t>(k)] = static_cast<U8>(game.routes.buffer.Step(k + 1));
     d.DivRoute[kRouteMaxSteps] = 0;
 
     StraggleRoll(game, division, WithdrawalStraggling(gs, division));
