@@ -27,15 +27,31 @@ bool RiverHides(const GameState& gs, int column, int row, int direction) {
     return river == 2 && road != kRoad && road != kRoadOnBridge;
 }
 
-// Whether `other` stands in the hex of `d` or beside it, not hidden by a river.
-bool WithinSight(const GameState& gs, const Division& d, const Division& other) {
-    if (other.DivisionColumn == d.DivisionColumn && other.DivisionRow == d.DivisionRow) return true;
+HexPos PositionOf(const Division& d) {
+    return {d.DivisionColumn, d.DivisionRow};
+}
+
+// Whether an observer at `from` sees `to` within `range` hexes (1 or 2): in the same hex, in a
+// neighbour not across a hiding river, or, at range 2, beyond a neighbour reached and left
+// without crossing one.
+bool InSight(const GameState& gs, HexPos from, HexPos to, int range) {
+    if (from == to) return true;
     for (int direction = 1; direction <= 6; ++direction) {
-        const HexPos next = NeighbourOf(d.DivisionColumn, d.DivisionRow, direction);
-        if (next.column == other.DivisionColumn && next.row == other.DivisionRow)
-            return !RiverHides(gs, d.DivisionColumn, d.DivisionRow, direction);
+        if (RiverHides(gs, from.column, from.row, direction)) continue;
+        const HexPos next = NeighbourOf(from.column, from.row, direction);
+        if (next == to) return true;
+        if (range < 2) continue;
+        for (int beyond = 1; beyond <= 6; ++beyond)
+            if (NeighbourOf(next.column, next.row, beyond) == to &&
+                !RiverHides(gs, next.column, next.row, beyond))
+                return true;
     }
     return false;
+}
+
+// Whether `other` stands in the hex of `d` or beside it, not hidden by a river.
+bool WithinSight(const GameState& gs, const Division& d, const Division& other) {
+    return InSight(gs, PositionOf(d), PositionOf(other), 1);
 }
 
 int Distance(const Division& a, const Division& b) {
@@ -72,7 +88,10 @@ void Observe(Game& game) {
         for (int j = 1; j <= kDivisionCount; ++j) {
             Division& seen = gs.Division(j);
             if (!seen.DivisionInUse || seen.Spotted || !Enemies(observer, seen)) continue;
-            if (Distance(observer, seen) > range) continue;
+            // A class-2 river hides the far bank from observers as it does from neighbours.
+            if (Distance(observer, seen) > range ||
+                !InSight(gs, PositionOf(observer), PositionOf(seen), range))
+                continue;
             seen.Spotted = 1;
             observer.Spotted = 1;
             if (fog == kFogReportsOnly && (seen.DivisionColumn != seen.DivReportedColumn ||

@@ -9,6 +9,7 @@
 #include "movement/route_board.h"
 #include "support/record_fixtures.h"
 #include "support/run_command.h"
+#include "support/shipped_map_figures.h"
 #include "support/temp_folder.h"
 
 namespace corvel {
@@ -57,18 +58,19 @@ TEST_F(CliMapStats, ShippedMapHasItsDocumentedStatistics) {
     gs.Header().ScenarioNumber = 7;
     test::SetMapWindow(gs);
     WrtMap(gs);
-    if (test::RoadHexes(gs).empty()) GTEST_SKIP() << "the campaign map has no data yet";
+    const test::ShippedMapFigures& m = test::kShippedMap;
+    ASSERT_EQ(static_cast<int>(test::RoadHexes(gs).size()), m.roadHexes);
     const test::CommandResult r = Stats(Write(gs, "campaign.adx"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "Road hexes: 703\n"
-              "Terrain: Sea 1, Clear 1059, Broken 90, Woods 423, Marsh 0, Rough 46, Town 53, "
-              "Impassable 0\n"
-              "Road entries: 1608\n"
-              "Road sides: 804\n"
-              "River sides: 766 (class 1: 5, class 2: 755, class 3: 6)\n"
-              "Bridges: 94\n"
-              "Broken bridges: 2\n");
+    auto n = [](int value) { return std::to_string(value); };
+    EXPECT_EQ(r.out, "Road hexes: " + n(m.roadHexes) + "\nTerrain: Sea " + n(m.sea) + ", Clear " +
+                         n(m.clear) + ", Broken " + n(m.broken) + ", Woods " + n(m.woods) +
+                         ", Marsh " + n(m.marsh) + ", Rough " + n(m.rough) + ", Town " + n(m.town) +
+                         ", Impassable " + n(m.impassable) + "\nRoad entries: " + n(m.roadEntries) +
+                         "\nRoad sides: " + n(m.roadSides) + "\nRiver sides: " + n(m.riverSides) +
+                         " (class 1: " + n(m.riverClass1) + ", class 2: " + n(m.riverClass2) +
+                         ", class 3: " + n(m.riverClass3) + ")\nBridges: " + n(m.bridges) +
+                         "\nBroken bridges: " + n(m.brokenBridges) + "\n");
 }
 
 TEST_F(CliMapStats, RefusesAFileThatIsNoSavedGame) {

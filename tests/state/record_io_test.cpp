@@ -1,7 +1,9 @@
 // Saved games on disk: byte-for-byte round trips, and every kind of bad file refused with one
 // clear line.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -23,6 +25,9 @@ TEST(RecordIo, WriteThenReadGivesTheSameBytes) {
     gs.Bytes()[kRecordSize - 1] = 0xAB;
     ASSERT_EQ(WriteRecord(gs, folder / "game.adx"), "");
     EXPECT_EQ(std::filesystem::file_size(folder / "game.adx"), kRecordSize);
+    // An ordinary document: the player's other programs (mail, backup) can read it.
+    EXPECT_EQ(std::filesystem::status(folder / "game.adx").permissions(),
+              std::filesystem::perms(0644));
 
     const RecordRead read = ReadRecord(folder / "game.adx");
     ASSERT_TRUE(read.state) << read.error;
@@ -57,6 +62,37 @@ TEST(RecordIo, AFailedWriteKeepsThePreviousFile) {
     EXPECT_EQ(files, 1) << "the temporary file is removed";
 
     EXPECT_NE(WriteRecord(test::CraftedRecord(), folder / "no-such-folder" / "game.adx"), "");
+}
+
+// A disk that fills up part-way through a save over an earlier one: the earlier game stays
+// whole, and no part of the new one is left beside it. The file size limit stands in for the
+// full disk, the same failed write for any user, root included.
+TEST(RecordIo, AFailedWriteOverAFileKeepsThatFile) {
+    TempFolder folder;
+    GameState previous = test::CraftedRecord();
+    previous.Header().TurnNumber = 7;
+    ASSERT_EQ(WriteRecord(previous, folder / "game.adx"), "");
+
+    GameState next = test::CraftedRecord();
+    next.Header().TurnNumber = 8;
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::string error = WriteRecord(next, folder / "game.adx");
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+    const RecordRead read = ReadRecord(folder / "game.adx");
+    ASSERT_TRUE(read.state) << read.error;
+    EXPECT_TRUE(*read.state == previous);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        ++files;
+    EXPECT_EQ(files, 1) << "the temporary file is removed";
 }
 
 TEST(RecordIo, ALongerFileIsReadUpToTheRecordSize) {
