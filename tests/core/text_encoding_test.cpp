@@ -49,11 +49,13 @@ TEST(TextEncoding, MalformedOrForeignUtf8BecomesQuestionMarks) {
         {"\xE2\x82z", "??z"},                  // cut in the middle
         {"\x80\xBF", "??"},                    // continuation bytes alone
         {"\xC0\xAF..\xC0\xAF", "??..??"},      // '/' written too long
-        {"a\xC0\x80!", "a??!"},                // NUL written too long
-        {"\xE0\x80\xAF", "???"},               // '/' in three bytes
-        {"\xED\xA0\x80", "???"},               // a lone surrogate
-        {"\xFE\xFF", "??"},                    // bytes UTF-8 never uses
-        {"\xF4\x90\x80\x80", "????"},          // beyond U+10FFFF
+        {"a\xC0\x80!",
+         "a?"
+         "?!"},                        // NUL written too long (split: no trigraph)
+        {"\xE0\x80\xAF", "???"},       // '/' in three bytes
+        {"\xED\xA0\x80", "???"},       // a lone surrogate
+        {"\xFE\xFF", "??"},            // bytes UTF-8 never uses
+        {"\xF4\x90\x80\x80", "????"},  // beyond U+10FFFF
     };
     for (const auto& c : cases) {
         const std::string got = Utf8ToCp1252(c.utf8);
