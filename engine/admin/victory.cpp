@@ -116,6 +116,7 @@ void EndGame(Game& game) {
     // map, the reports and the victory screen can still be looked at and the game saved.
     DrawOrdersBtns(game);
     ui.SetButtonVisible(PanelButton::EndOrders, false);
+    ui.SetPhaseCaption("The scenario has ended");
     ui.ShowEndOfGame();
 }
 

@@ -278,6 +278,7 @@ TEST(EndGame, LeavesTheFinishedGameInTheOrdersDisplayWithoutEndOrders) {
     EndGame(game);
     EXPECT_EQ(ui.endOfGame, 1);
     EXPECT_FALSE(ui.Shown(PanelButton::EndOrders));
+    EXPECT_EQ(ui.captions, std::vector<std::string>{"The scenario has ended"});
     for (const PanelButton button : {PanelButton::VictoryReport, PanelButton::SaveGame,
                                      PanelButton::LoadGame, PanelButton::StrategicMap})
         EXPECT_TRUE(ui.Shown(button));
