@@ -36,7 +36,7 @@ TurnController::TurnController(TValdrenne& window) : QObject(&window), window_(w
             &TurnController::OpenIntelligenceReport);
     connect(&window_, &TValdrenne::reportReaderRequested, this, &TurnController::OpenReportReader);
     connect(&window_, &TValdrenne::victoryReportRequested, this,
-            &TurnController::OpenVictoryReport);
+            &TurnController::ShowVictoryScreen);
 }
 
 void TurnController::ResumeGame() {
@@ -112,7 +112,7 @@ void TurnController::OpenIntelligenceReport() {
     form.exec();
 }
 
-void TurnController::OpenVictoryReport() {
+void TurnController::ShowVictoryScreen() {
     if (!window_.GameRunning() || !window_.Interactive()) return;
     TVictoryForm form(window_.game().state, &window_);
     form.exec();

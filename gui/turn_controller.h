@@ -27,7 +27,7 @@ class TurnController : public QObject {
     void OpenIntelligenceReport();
     void OpenReportReader();
     // The victory screen: from "Victory report", the key v and the end of the game.
-    void OpenVictoryReport();
+    void ShowVictoryScreen();
 
     // What the last replay hour asked for.
     ReplayTick LastTick() const { return lastTick_; }

@@ -12,6 +12,7 @@
 #include "engine/scenarios/build_scenario.h"
 #include "engine/scenarios/game_type_setup.h"
 #include "engine/state/forces.h"
+#include "engine/state/record_validator.h"
 
 namespace corvel {
 namespace {
@@ -308,6 +309,8 @@ TEST_F(Captures, UnderReportsOnlyTheNewsRidesToTheArmyOnceAndTheOwnerLearnsOfIts
         EXPECT_NE(r.ReportingCorps, 0);
     }
     EXPECT_EQ(aboutUlm, 1);
+    const std::vector<std::string> problems = ValidateRecord(gs());
+    EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 }  // namespace
