@@ -4,6 +4,7 @@
 
 #include "commands.h"
 #include "engine/admin/calendar.h"
+#include "engine/admin/victory.h"
 #include "engine/admin/weather.h"
 #include "engine/state/record_io.h"
 #include "engine/turn/headless_day.h"
@@ -40,6 +41,9 @@ int Run(const RunOptions& options) {
                   << (summary.battles == 1 ? " battle" : " battles") << ", victory points "
                   << summary.victoryPoints << (summary.gameOver ? ", game over" : "") << '\n';
     }
+    if (game.state.Header().GameOver)
+        std::cout << "The scenario has ended: " << Verdict(game.state) << " (victory points "
+                  << game.state.Ledger().VictoryPoints << ")\n";
     const std::string error = WriteRecord(game.state, options.out);
     if (!error.empty()) {
         std::cerr << "corvel-cli: " << error << '\n';

@@ -2,6 +2,7 @@
 
 #include "engine/admin/reports.h"
 #include "engine/turn/turn_cycle.h"
+#include "gui/dialogs/victory_form.h"
 #include "gui/main_window.h"
 #include "gui/report_forms.h"
 
@@ -34,6 +35,8 @@ TurnController::TurnController(TValdrenne& window) : QObject(&window), window_(w
     connect(&window_, &TValdrenne::intelligenceReportRequested, this,
             &TurnController::OpenIntelligenceReport);
     connect(&window_, &TValdrenne::reportReaderRequested, this, &TurnController::OpenReportReader);
+    connect(&window_, &TValdrenne::victoryReportRequested, this,
+            &TurnController::ShowVictoryScreen);
 }
 
 void TurnController::ResumeGame() {
@@ -106,6 +109,12 @@ void TurnController::OpenSituationReport() {
 void TurnController::OpenIntelligenceReport() {
     if (!window_.GameRunning() || !window_.Interactive()) return;
     TIntelligenceForm form(window_.game(), &window_);
+    form.exec();
+}
+
+void TurnController::ShowVictoryScreen() {
+    if (!window_.GameRunning() || !window_.Interactive()) return;
+    TVictoryForm form(window_.game().state, &window_);
     form.exec();
 }
 

@@ -1,8 +1,77 @@
 #include "daily_housekeeping.h"
 
+#include <algorithm>
+#include <cstdint>
+
+#include "engine/admin/hospitals.h"
+#include "engine/admin/resting.h"
+#include "engine/movement/route_operations.h"
+
 namespace corvel {
 
-// The housekeeping rules come with the admin phase; until then the day starts as it ended.
-void DailyHousekeeping(Game& /*game*/) {}
+namespace {
+
+// The Coalition's divisions take one busy hour more each day, up to this many.
+constexpr int kMostCoalitionWork = 20;
+// Battle slot of a division listed but not fighting.
+constexpr int kNotFighting = 3;
+// Hexes of road that news of a depot covers in a day.
+constexpr int kNewsHexesPerDay = 16;
+
+void CoalitionBusyHours(GameState& gs) {
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        Division& d = gs.Division(i);
+        if (!d.DivisionInUse || d.DivisionSide != kSideCoalition) continue;
+        if (d.WorkDone < kMostCoalitionWork) ++d.WorkDone;
+        d.BattleSlot = kNotFighting;
+    }
+}
+
+}  // namespace
+
+void GatherReplacements(Game& game) {
+    GameState& gs = game.state;
+    for (int a = 1; a <= kArmyCount; ++a) {
+        Army& army = gs.Army(a);
+        if (!army.ArmyInUse || army.LocOperating != 1 || army.LocCut != 0) continue;
+        const int rate = army.ReplacementRate;
+        if (rate >= 1 && rate <= 3)
+            army.Replacements += static_cast<std::int16_t>(game.random.R(rate + 1));
+    }
+}
+
+void RefreshDepotIntelligence(Game& game) {
+    GameState& gs = game.state;
+    for (int a = 1; a <= kArmyCount; ++a) {
+        const Army& army = gs.Army(a);
+        const int side = army.ArmyNation;
+        if (!army.ArmyInUse || (side != kSideFrance && side != kSideCoalition)) continue;
+        const auto s = static_cast<std::size_t>(side);
+        for (int c = 1; c <= kCityCount; ++c) {
+            City& city = gs.City(c);
+            if (!city.InUse || city.KnownOwner[s] != side) continue;
+            if (city.IntelDelay > 0) --city.IntelDelay;
+            if (city.IntelDelay != 0) continue;
+            city.KnownStock[s] = static_cast<std::int16_t>(std::min<int>(city.Stock, INT16_MAX));
+            const int road = RoadRoute(game.routes, gs, {army.HqColumn, army.HqRow},
+                                       {city.Column, city.Row}, side);
+            city.IntelDelay = static_cast<std::int16_t>(road / kNewsHexesPerDay + 1);
+        }
+    }
+}
+
+void DailyHousekeeping(Game& game) {
+    GameState& gs = game.state;
+    GatherReplacements(game);
+    CoalitionBusyHours(gs);
+    // Fatigue recovery (SupplyRecovery, step 1), the relocation of the Coalition's supply base
+    // (RelocateCoalitionBase) and the daily supply columns (DailySupplyColumn) run here once the
+    // supply rules are in the game.
+    GrowHospitals(gs);
+    RecoverWounded(game);
+    // The corps' stress from supply (SupplyRecovery, step 2) runs here with the supply rules.
+    BeginOrderedRests(gs);
+    RefreshDepotIntelligence(game);
+}
 
 }  // namespace corvel

@@ -101,40 +101,54 @@ void Observe(Game& game) {
     }
 }
 
-void EstimateEnemies(Game& game) {
+// Under "reports only" each side hears, city by city, of the enemy strength within three hexes,
+// most of the time only as a rough guess around it.
+void EstimateFromReports(Game& game) {
     GameState& gs = game.state;
-    const bool reportsOnly = gs.Header().FogLevel == kFogReportsOnly;
+    for (int side = 1; side <= kSideCount; ++side) {
+        for (int c = 1; c <= kCityCount; ++c) {
+            City& city = gs.City(c);
+            if (!city.InUse) continue;
+            int sum = 0;
+            for (int i = 1; i <= kDivisionCount; ++i) {
+                const Division& d = gs.Division(i);
+                if (d.DivisionInUse && d.DivisionSide != 0 && d.DivisionSide != side &&
+                    HexDistance(d.DivisionColumn, d.DivisionRow, city.Column, city.Row) <= 3)
+                    sum += d.Strength;
+            }
+            if (sum != 0 && game.random.R(100) > 19) {
+                const int guess = game.random.R(sum) + game.random.R(sum) + game.random.R(sum) +
+                                  game.random.R(sum);
+                sum = guess;
+            }
+            city.EnemyEstimate[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(sum);
+        }
+    }
+}
+
+// Otherwise news comes only from next to a city: its holder hears of enemies at its gates (who
+// are seen), and the other side of the holder's troops beside it, which is what the
+// intelligence report lists for the cities it does not hold.
+void EstimateAtTheGates(Game& game) {
+    GameState& gs = game.state;
     for (int c = 1; c <= kCityCount; ++c) {
         City& city = gs.City(c);
-        if (!city.InUse) continue;
-        if (reportsOnly) {
-            for (int side = 1; side <= kSideCount; ++side) {
-                int sum = 0;
-                for (int i = 1; i <= kDivisionCount; ++i) {
-                    const Division& d = gs.Division(i);
-                    if (d.DivisionInUse && d.DivisionSide != 0 && d.DivisionSide != side &&
-                        HexDistance(d.DivisionColumn, d.DivisionRow, city.Column, city.Row) <= 3)
-                        sum += d.Strength;
-                }
-                // Reports are vague: most of the time the figure is a rough guess around it.
-                if (sum != 0 && game.random.R(100) > 19) {
-                    const int guess = game.random.R(sum) + game.random.R(sum) + game.random.R(sum) +
-                                      game.random.R(sum);
-                    sum = guess;
-                }
-                city.EnemyEstimate[static_cast<std::size_t>(side)] = static_cast<std::int16_t>(sum);
-            }
-            continue;
-        }
         const int owner = city.Owner;
+        if (!city.InUse || (owner != kSideFrance && owner != kSideCoalition)) continue;
+        const int other = owner == kSideFrance ? kSideCoalition : kSideFrance;
         for (int i = 1; i <= kDivisionCount; ++i) {
             Division& d = gs.Division(i);
-            if (!d.DivisionInUse || d.DivisionSide == 0 || d.DivisionSide == owner) continue;
+            if (!d.DivisionInUse || d.DivisionSide == 0) continue;
             if (HexDistance(d.DivisionColumn, d.DivisionRow, city.Column, city.Row) > 1) continue;
             const int strength = d.Strength;
-            city.EnemyEstimate[static_cast<std::size_t>(owner)] +=
+            const auto estimate =
                 static_cast<std::int16_t>((game.random.R(strength) + game.random.R(strength)) / 2);
-            d.Spotted = 1;
+            if (d.DivisionSide != owner) {
+                city.EnemyEstimate[static_cast<std::size_t>(owner)] += estimate;
+                d.Spotted = 1;
+            } else {
+                city.EnemyEstimate[static_cast<std::size_t>(other)] += estimate;
+            }
         }
     }
 }
@@ -148,7 +162,10 @@ void UpdateVisibility(Game& game) {
         for (int side = 1; side <= kSideCount; ++side)
             gs.City(c).EnemyEstimate[static_cast<std::size_t>(side)] = 0;
     Observe(game);
-    EstimateEnemies(game);
+    if (gs.Header().FogLevel == kFogReportsOnly)
+        EstimateFromReports(game);
+    else
+        EstimateAtTheGates(game);
     if (game.hour >= 1 && game.hour <= kTraceSteps) {
         for (int i = 1; i <= kDivisionCount; ++i) {
             Division& d = gs.Division(i);

@@ -114,6 +114,8 @@ ReplayTick PlaybackTick(Game& game) {
     game.ui().SetProgress(std::min(game.hour, kLastReplayHour), kLastReplayHour);
     if (game.hour > kLastReplayHour) return CloseReplay(game);
     const bool moved = ApplyHour(game, game.hour);
+    // What happened before the first hour (arrivals, a declaration of war) opens the replay.
+    if (game.hour == 1) ShowNoticesOfHour(game, 0);
     ShowNoticesOfHour(game, game.hour);
     return moved ? ReplayTick::Moving : ReplayTick::Still;
 }

@@ -334,9 +334,7 @@ void EndOfTurn(Game& game) {
 void FinishTurn(Game& game) {
     RebuildStacks(game);
     if (TestGameEnd(game)) {
-        Frontend& ui = game.ui();
-        ui.SetButtonVisible(PanelButton::EndOrders, false);
-        ui.ShowEndOfGame();
+        EndGame(game);
         return;
     }
     EndOfTurn(game);

@@ -82,6 +82,9 @@ TEST_F(MainWindowTest, ArrowKeysScrollTheMapByTwoHundredPixels) {
 TEST_F(MainWindowTest, EscapeThenNoLeavesTheGameAlone) {
     auto window = Open();
     window->show();
+    // The first showing queues the window's own start-up, which builds the game again (its
+    // first look at the enemy draws from the generator): let it run before taking the picture.
+    QCoreApplication::processEvents();
     const GameState before = window->game().state.Clone();
     const QString asked = test::AnswerMessageBox(
         [&] { QTest::keyClick(window.get(), Qt::Key_Escape); }, QMessageBox::No);

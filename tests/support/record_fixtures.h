@@ -128,6 +128,12 @@ inline GameState CraftedRecord() {
     PutU8(gs, DivisionAt(1) + 378, 1);    // UnitType
     PutU8(gs, DivisionAt(1) + 382, 12);   // Morale
     PutU16(gs, DivisionAt(1) + 425, 3);   // CounterKind
+
+    // Scenario 1's victory thresholds, in the record's order: marginal, win and decisive, each
+    // France's before the Coalition's.
+    const std::int32_t thresholds[] = {15, -5, 30, -15, 40, -25};
+    for (std::size_t k = 0; k < 6; ++k)
+        PutI32(gs, 407'337 + 4 * k, thresholds[k]);
     return gs;
 }
 

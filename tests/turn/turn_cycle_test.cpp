@@ -239,6 +239,19 @@ TEST_F(TurnCycle, NoticesReachTheirSideAtTheirHour) {
     EXPECT_EQ(gs.Report(FindReport(gs, kSideCoalition, 25)).ReportText.Str(), weather);
 }
 
+TEST_F(TurnCycle, WhatHappenedBeforeTheFirstHourOpensTheReplay) {
+    game.state.Side(kSideFrance).HumanPlayed = 1;
+    StartOrders(game);
+    EndOrders(game);
+    // Arrivals and a declaration of war are told before the hours of the day begin.
+    game.hour = 0;
+    AddReport(game, kSideFrance, "War has been declared");
+    StartPlayback(game);
+    PlaybackTick(game);
+    EXPECT_EQ(ui.notices, std::vector<std::string>{"War has been declared"});
+    EXPECT_EQ(FindReport(game.state, kSideFrance, 0), 0);
+}
+
 TEST_F(TurnCycle, NoticesForAComputerSideAreDeletedUnseen) {
     game.state.Side(kSideFrance).HumanPlayed = 0;
     game.hour = 3;
@@ -325,7 +338,8 @@ TEST_F(TurnCycle, TwoPlayerGamesWriteNoAutosave) {
 TEST_F(TurnCycle, AGameThatHasEndedStartsNoFurtherOrders) {
     StartOrders(game);
     EndOrders(game);
-    game.state.Header().GameOver = 1;
+    // The day just played was the scenario's last.
+    game.state.Header().EndDate = game.state.Header().CurrentDate;
     StartPlayback(game);
     EXPECT_EQ(FinishReplay(game), ReplayTick::DayOver);
     EXPECT_EQ(ui.endOfGame, 1);
