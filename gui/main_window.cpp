@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -164,6 +165,16 @@ TValdrenne::TValdrenne(std::filesystem::path programFolder, StartOptions options
     else
         game_.random.Seed(Random::ClockSeed());
     LayOutForResolution(0);
+    CentreOnScreen();
+}
+
+void TValdrenne::CentreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen || !Interactive()) return;
+    const QRect room = screen->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    if (room.width() > outer.width() && room.height() > outer.height())
+        move(room.center() - QRect(QPoint(0, 0), outer).center());
 }
 
 TValdrenne::~TValdrenne() {
@@ -428,6 +439,7 @@ bool TValdrenne::FormShow() {
 
     // 10. Layout and pictures.
     LayOutForResolution(settings_.resolution);
+    CentreOnScreen();
     display_.LoadGraphics();
     if (!assets_.ProgramFolder().empty()) {
         const QImage down = assets_.Picture("graphics\\Buttons\\arrowdown.bmp", {24, 24});

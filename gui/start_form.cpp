@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -254,6 +255,12 @@ TStartForm::TStartForm(Settings& settings, QSize screen, SoundEffects* sounds, Q
         reject();
     });
     PrepareForOpening();
+}
+
+void TStartForm::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
 }
 
 void TStartForm::Click() {

@@ -59,6 +59,10 @@ class TStartForm : public QDialog {
     // game type and level of fog.
     bool ReadyToStart() const;
 
+  protected:
+    // Opens centred on the screen, whatever the main window's place.
+    void showEvent(QShowEvent* event) override;
+
   private:
     void ScenarioClicked(QAbstractButton* button);
     void GameTypeClicked(QAbstractButton* button);
