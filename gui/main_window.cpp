@@ -168,6 +168,12 @@ TValdrenne::TValdrenne(std::filesystem::path programFolder, StartOptions options
     CentreOnScreen();
 }
 
+void TValdrenne::ShowArmyHeadquarters() {
+    if (game_.viewingSide < 1 || game_.viewingSide > kArmyCount) return;
+    if (const Army& army = game_.state.Army(game_.viewingSide); army.ArmyInUse)
+        ScrollToHex(army.HqShownColumn, army.HqShownRow);
+}
+
 void TValdrenne::CentreOnScreen() {
     const QScreen* screen = this->screen();
     if (!screen || !Interactive()) return;
@@ -449,9 +455,7 @@ bool TValdrenne::FormShow() {
             panels_[static_cast<std::size_t>(i)]->SetArrowGlyphs(down, up, hide);
     }
     running_ = true;
-    // Open on the viewing side's army headquarters.
-    if (const Army& army = game_.state.Army(game_.viewingSide); army.ArmyInUse)
-        ScrollToHex(army.HqShownColumn, army.HqShownRow);
+    ShowArmyHeadquarters();
 
     // 11. Resume play.
     if (header.OffGameResultsPending) {
@@ -542,6 +546,7 @@ bool TValdrenne::LoadGameFrom(const QString& path) {
         display_.LoadGraphics();
         RebuildStacks(game_);
         Redraw();
+        ShowArmyHeadquarters();
     }
     emit gameLoaded();
     return true;

@@ -186,6 +186,8 @@ class TValdrenne : public QWidget, public Frontend {
     // Replaces a resolution this screen cannot show, as the set-up dialog would not offer it;
     // says so when the command line chose it.
     void FitResolutionToScreen(bool chosenOnCommandLine);
+    // Brings the viewing side's army headquarters into view, as a game opens.
+    void ShowArmyHeadquarters();
     // A window smaller than the screen stands in its middle.
     void CentreOnScreen();
     void MovementTick();
