@@ -403,10 +403,14 @@ bool BuildScenario(Game& game, int selection) {
     return true;
 }
 
+Date CampaignEndDate(int scenario) {
+    return scenario <= 3 ? MakeDate(1805, 12, 5) : MakeDate(1809, 7, 14);
+}
+
 void ApplyCampaignOption(GameState& gs, bool campaign) {
     if (!campaign) return;
     Header& h = gs.Header();
-    h.EndDate = h.ScenarioNumber <= 3 ? MakeDate(1805, 12, 5) : MakeDate(1809, 7, 14);
+    h.EndDate = CampaignEndDate(h.ScenarioNumber);
     VictoryLedger& ledger = gs.Ledger();
     for (I32* threshold : {&ledger.MarginalFrance, &ledger.MarginalCoalition, &ledger.WinFrance,
                            &ledger.WinCoalition, &ledger.DecisiveFrance, &ledger.DecisiveCoalition})

@@ -122,7 +122,11 @@ TEST_F(TurnCycleTest, DayAfterDayOrdersReplayAndOrdersAgain) {
                                             ("Autosave" + std::to_string(turn) + "F.ADX")));
 
         QSignalSpy ticks(window.get(), &TValdrenne::playbackTick);
-        window->SideButton("Playback")->click();
+        // The button on the first day, its key 'p' (as the settings dialog lists it) on the next.
+        if (day == 1)
+            window->SideButton("Playback")->click();
+        else
+            QTest::keyClick(window.get(), Qt::Key_P);
         EXPECT_FALSE(Visible("Playback"));
         ASSERT_TRUE(WaitUntil([&] { return header.InputMode == 1; }));
         EXPECT_EQ(ticks.count(), 25);  // 24 hours, then the close of the day
