@@ -38,7 +38,9 @@ int Run(const RunOptions& options) {
         weather.pop_back();  // the notice's full stop
         std::cout << DateText(summary.date) << ": " << weather << ", " << summary.battles
                   << (summary.battles == 1 ? " battle" : " battles") << ", victory points "
-                  << summary.victoryPoints << (summary.gameOver ? ", game over" : "") << '\n';
+                  << summary.victoryPoints << ", orders delivered " << summary.ordersDelivered
+                  << ", lost " << summary.ordersLost << (summary.gameOver ? ", game over" : "")
+                  << '\n';
     }
     const std::string error = WriteRecord(game.state, options.out);
     if (!error.empty()) {

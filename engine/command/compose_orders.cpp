@@ -1,5 +1,7 @@
 #include "compose_orders.h"
 
+#include <cctype>
+
 #include "engine/command/messengers.h"
 #include "engine/command/order_codes.h"
 #include "engine/map/map_queries.h"
@@ -91,7 +93,11 @@ std::string CanGiveOrders(const Game& game) {
     if (gs.Header().InputMode != 1) return "Orders can be given only in the orders phase";
     const int side = game.viewingSide;
     if (!IsSide(side)) return "No side is giving orders now";
-    if (!gs.Side(side).HumanPlayed) return SideName(side) + " is played by the computer";
+    if (!gs.Side(side).HumanPlayed) {
+        std::string name = SideName(side);
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+        return name + " is played by the computer";
+    }
     return {};
 }
 
