@@ -342,6 +342,11 @@ int Run(const CLI::App& command, const Options& o) {
             throw Refusal{
                 "Nothing to order: give --objective, --attach-to, --comm-centre, "
                 "--hospital or --burn-depot"};
+        if (o.corps && o.objectives.empty() && !o.retreat && !o.stance && !o.urgency && !o.rest &&
+            !o.toTheGuns && !o.supplySource && o.rejoin.empty())
+            throw Refusal{
+                "Nothing to order: give --objective, --retreat, --stance, --urgency, "
+                "--rest, --to-the-guns, --supply-source or --rejoin"};
         if (o.division && o.objectives.empty() && !o.stance && !o.urgency && !o.detach &&
             !o.reattach && !o.transferTo && !o.replacements)
             throw Refusal{

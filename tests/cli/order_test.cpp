@@ -97,6 +97,7 @@ TEST_F(CorvelCliOrder, RefusesBadInputInOneLineAndWritesNothing) {
          "exactly one of --army, --corps and --division"},
         {game + " --division 12 --rest", 2, "--rest is not an order for a division"},
         {game + " --division 12", 2, "Nothing to order"},
+        {game + " --corps 4", 2, "Nothing to order"},
         {game + " --division 12 --transfer-to 11", 2, "is not of the army of"},
         {game + " --army 1 --burn-depot Donauworth", 2, "Donauworth is not held by France"},
         {game + " --army 1 --objective 3,3 --side 2", 2, "The Coalition is played by the computer"},
