@@ -41,7 +41,8 @@ struct Options {
     std::optional<int> bridge;
     std::optional<std::string> urgency;
     bool rest = false;
-    std::optional<bool> toTheGuns;
+    bool toTheGuns = false;
+    bool notToTheGuns = false;
     std::optional<std::string> supplySource;
     std::vector<int> rejoin;
     bool detach = false;
@@ -172,7 +173,9 @@ void OrderCorps(Game& game, const Options& o, int corps) {
                               {"regular", kCorpsRegular},
                               {"forced", kCorpsForced}}));
     if (o.rest) SetCorpsRest(game, corps, true);
-    if (o.toTheGuns) SetCorpsToTheGuns(game, corps, *o.toTheGuns);
+    if (o.toTheGuns && o.notToTheGuns)
+        throw Refusal{"--to-the-guns and --no-to-the-guns contradict each other"};
+    if (o.toTheGuns || o.notToTheGuns) SetCorpsToTheGuns(game, corps, o.toTheGuns);
     if (o.supplySource) {
         const int source = Lower(*o.supplySource) == "army" ? kArmySupplySystem
                                                             : FindCity(game.state, *o.supplySource);
@@ -343,7 +346,7 @@ int Run(const CLI::App& command, const Options& o) {
                 "Nothing to order: give --objective, --attach-to, --comm-centre, "
                 "--hospital or --burn-depot"};
         if (o.corps && o.objectives.empty() && !o.retreat && !o.stance && !o.urgency && !o.rest &&
-            !o.toTheGuns && !o.supplySource && o.rejoin.empty())
+            !o.toTheGuns && !o.notToTheGuns && !o.supplySource && o.rejoin.empty())
             throw Refusal{
                 "Nothing to order: give --objective, --retreat, --stance, --urgency, "
                 "--rest, --to-the-guns, --supply-source or --rejoin"};
@@ -415,8 +418,9 @@ void AddOrderCommand(CLI::App& app, int& exitCode) {
                         "Corps: cautious, regular, forced; division: cautious, slow, regular, "
                         "quick, forced");
     command->add_flag("--rest", o->rest, "Corps: order a rest day");
-    command->add_flag("--to-the-guns,!--no-to-the-guns", o->toTheGuns,
-                      "Corps: march, or do not march, to the sound of the guns");
+    command->add_flag("--to-the-guns", o->toTheGuns, "Corps: march to the sound of the guns");
+    command->add_flag("--no-to-the-guns", o->notToTheGuns,
+                      "Corps: do not march to the sound of the guns");
     command->add_option("--supply-source", o->supplySource,
                         "Corps: draw supplies from a city, or 'army' for the army's line");
     command

@@ -27,8 +27,9 @@ class CorvelCliOrder : public ::testing::Test {
 
 TEST_F(CorvelCliOrder, ACorpsOrderRidesOutAndArrivesOnTheFirstDay) {
     // IV Corps (Soult) stands at 6,9; Donauworth is at 11,13.
-    test::CommandResult r = Run("order " + Quoted("new.adx") + " --corps 4 --objective 11,13 " +
-                                "--urgency forced --stance engage --out " + Quoted("o.adx"));
+    test::CommandResult r =
+        Run("order " + Quoted("new.adx") + " --corps 4 --objective 11,13 " +
+            "--urgency forced --stance engage --to-the-guns --out " + Quoted("o.adx"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
               "Messenger 1 rides from the army headquarters at 4,6 to IV Corps under Soult\n"
@@ -36,7 +37,7 @@ TEST_F(CorvelCliOrder, ACorpsOrderRidesOutAndArrivesOnTheFirstDay) {
               "  To : Donauworth\n"
               "  Urgency Forced\n"
               "  Engage\n"
-              "  Do not march to the guns\n"
+              "  March to the guns\n"
               "  No retreat point\n");
     const GameState ordered = ReadRecord(folder_ / "o.adx").state.value();
     EXPECT_EQ(ordered.Messenger(1).MsgToCorps, 4);
@@ -49,6 +50,11 @@ TEST_F(CorvelCliOrder, ACorpsOrderRidesOutAndArrivesOnTheFirstDay) {
     EXPECT_EQ(played.Corps(4).ObjectiveColumn, 11);
     EXPECT_EQ(played.Corps(4).CorpsMarchUrgency, 5);
     EXPECT_EQ(played.Messenger(1).MsgInUse, 0);
+
+    // The next order starts from the order in force: the corps keeps marching to the guns.
+    r = Run("order " + Quoted("r.adx") + " --corps 4 --objective 10,7 --out " + Quoted("p.adx"));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\n  March to the guns\n"), std::string::npos) << r.out;
 }
 
 TEST_F(CorvelCliOrder, DivisionAndArmyOrders) {
