@@ -39,7 +39,9 @@ int Run(const RunOptions& options) {
         weather.pop_back();  // the notice's full stop
         std::cout << DateText(summary.date) << ": " << weather << ", " << summary.battles
                   << (summary.battles == 1 ? " battle" : " battles") << ", victory points "
-                  << summary.victoryPoints << (summary.gameOver ? ", game over" : "") << '\n';
+                  << summary.victoryPoints << ", orders delivered " << summary.ordersDelivered
+                  << ", lost " << summary.ordersLost << (summary.gameOver ? ", game over" : "")
+                  << '\n';
     }
     if (game.state.Header().GameOver)
         std::cout << "The scenario has ended: " << Verdict(game.state) << " (victory points "

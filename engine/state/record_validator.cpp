@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string_view>
 
+#include "messenger_checks.h"
+
 namespace corvel {
 
 namespace {
@@ -406,6 +408,10 @@ std::vector<std::string> ValidateRecord(const GameState& state) {
     CheckDivisions(check, state);
     CheckWagons(check, state);
     CheckMessengers(check, state);
+    CheckMessageRecords(state, [&check](std::string on, const std::string& p) {
+        check.About(std::move(on));
+        check.Add(p);
+    });
     CheckBridges(check, state);
     CheckHexes(check, state);
     CheckSlotsAndNotices(check, state);

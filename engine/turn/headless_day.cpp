@@ -7,6 +7,7 @@ namespace corvel {
 
 DaySummary PlayDay(Game& game) {
     DaySummary summary;
+    game.orders = OrderTally{};
     EndOrders(game);
     summary.date = game.state.Header().CurrentDate;
     summary.battles = game.state.Header().PendingBattles;
@@ -22,6 +23,8 @@ DaySummary PlayDay(Game& game) {
     summary.weather = h.Weather;
     summary.victoryPoints = game.state.Ledger().VictoryPoints;
     summary.gameOver = h.GameOver != 0;
+    summary.ordersDelivered = game.orders.delivered;
+    summary.ordersLost = game.orders.lost;
     return summary;
 }
 

@@ -7,10 +7,12 @@
 namespace corvel {
 
 struct DaySummary {
-    Date date;              // the day that was played
-    int weather = 0;        // 1 clear, 2 raining, 3 snowing, drawn at the end of the day
-    int battles = 0;        // pitched battles found by the combat set-up
-    int victoryPoints = 0;  // the balance after the day, positive in France's favour
+    Date date;                // the day that was played
+    int weather = 0;          // 1 clear, 2 raining, 3 snowing, drawn at the end of the day
+    int battles = 0;          // pitched battles found by the combat set-up
+    int victoryPoints = 0;    // the balance after the day, positive in France's favour
+    int ordersDelivered = 0;  // orders that messengers delivered during the day
+    int ordersLost = 0;       // messengers lost on the way (too old, or their recipient gone)
     bool gameOver = false;
 };
 

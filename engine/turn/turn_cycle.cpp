@@ -14,6 +14,7 @@
 #include "engine/combat/battle_detection.h"
 #include "engine/combat/corps_break.h"
 #include "engine/command/messengers.h"
+#include "engine/command/order_codes.h"
 #include "engine/command/report_messages.h"
 #include "engine/map/hex_geometry.h"
 #include "engine/map/map_queries.h"
@@ -56,7 +57,8 @@ void ResetComposedOrders(Game& game) {
         if (!corps.CorpsInUse || corps.CorpsSide != game.viewingSide) continue;
         corps.NewStance = kNoOrder;
         corps.NewMarchUrgency = kNoOrder;
-        corps.OrderedSupplySource = kNoOrder;
+        // No change of supply source: 255 would send the corps back to its army's line.
+        corps.OrderedSupplySource = kNoSupplyChange;
         corps.NewObjectiveColumn = kNoOrder;
         corps.NewObjectiveRow = kNoOrder;
         corps.RestDayOrdered = 0;
@@ -115,8 +117,8 @@ void MoveDivisions(Game& game, int hour) {
     }
 }
 
-void TravelMessengers(Game& game) {
-    StepMessengers(game);
+void TravelMessengers(Game& game, MessengerStep step) {
+    StepMessengers(game, step);
     if (game.state.Header().FogLevel == kFogReportsOnly) StepReportMessengers(game);
 }
 
@@ -239,7 +241,7 @@ void MovementHour(Game& game, int hour) {
 
     ArtilleryOverrun(game);
     ShowDate(game);
-    TravelMessengers(game);
+    TravelMessengers(game, MessengerStep::NewHour);
 
     WagonTick(game);
     MarchToTheGuns(game);
@@ -251,7 +253,7 @@ void MovementHour(Game& game, int hour) {
 
     if (reportsOnly && (hour == 10 || hour == 14 || hour == 18 || hour == 22)) {
         SendCorpsSituationReports(game);
-        TravelMessengers(game);
+        TravelMessengers(game, MessengerStep::SameHour);
     }
     if (hour == 8) RestCorps(game, ".");
     if (hour >= 8 && hour <= 23) WagonTick(game);
