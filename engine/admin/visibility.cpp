@@ -53,7 +53,8 @@ void MarkContacts(GameState& gs) {
             if (!other.DivisionInUse || !Enemies(d, other)) continue;
             if (other.DivisionColumn == d.DivisionColumn && other.DivisionRow == d.DivisionRow)
                 d.InContact = 1;
-            if (WithinSight(gs, d, other)) d.Spotted = 1;
+            // Most pairs are far apart: the distance settles them without looking at the sides.
+            if (Distance(d, other) <= 1 && WithinSight(gs, d, other)) d.Spotted = 1;
         }
     }
 }

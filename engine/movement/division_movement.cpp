@@ -4,9 +4,8 @@
 
 namespace corvel {
 
-// The march rules come with division movement; until then divisions hold their ground.
-void DivisionHour(Game& /*game*/, int /*division*/) {}
-void MarchToTheGuns(Game& /*game*/) {}
+// Artillery overrun needs the retreat and surrender rules; until they come, artillery alone with
+// the enemy is left where it stands.
 void ArtilleryOverrun(Game& /*game*/) {}
 
 void ClearTraces(GameState& gs) {

@@ -18,8 +18,11 @@
 #include "engine/map/hex_geometry.h"
 #include "engine/map/map_queries.h"
 #include "engine/map/stacks.h"
+#include "engine/movement/corps_command.h"
+#include "engine/movement/division_hour.h"
 #include "engine/movement/division_movement.h"
 #include "engine/movement/hq_movement.h"
+#include "engine/movement/march_to_the_guns.h"
 #include "engine/shell/autosave.h"
 #include "engine/state/forces.h"
 #include "engine/supply/supply_phase.h"
@@ -95,6 +98,7 @@ void MoveDivision(Game& game, int i, int hour) {
     TerritoryAndCaptures(game, {std::min(fromColumn, toColumn), std::min(fromRow, toRow),
                                 std::max(fromColumn, toColumn), std::max(fromRow, toRow)});
     CaptureWagons(game, i);
+    DisplaceEnemyHeadquarters(game, i);
 }
 
 // Divisions move in index order: non-cavalry in odd hours, cavalry in even hours (looking for
@@ -253,7 +257,8 @@ void MovementHour(Game& game, int hour) {
         SendCorpsSituationReports(game);
         TravelMessengers(game);
     }
-    if (hour == 8) RestCorps(game, ".");
+    // A rest ordered since the day began starts now; one begun with the day is not cut short.
+    if (hour == 8) RestCorps(game, ".", RestConversion::Hour8);
     if (hour >= 8 && hour <= 23) WagonTick(game);
 
     MarchToTheGuns(game);
