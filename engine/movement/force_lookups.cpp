@@ -29,34 +29,6 @@ std::optional<HexPos> CityHex(const GameState& gs, int city) {
     return HexPos{gs.City(city).Column, gs.City(city).Row};
 }
 
-HexPos DivisionHex(const Division& d) {
-    return {d.DivisionColumn, d.DivisionRow};
-}
-HexPos CorpsHex(const Corps& c) {
-    return {c.CorpsColumn, c.CorpsRow};
-}
-HexPos ArmyHqHex(const Army& a) {
-    return {a.HqColumn, a.HqRow};
-}
-HexPos DivisionObjective(const Division& d) {
-    return {d.DivObjectiveColumn, d.DivObjectiveRow};
-}
-HexPos CorpsObjective(const Corps& c) {
-    return {c.ObjectiveColumn, c.ObjectiveRow};
-}
-
-bool IsHex(HexPos at) {
-    return at.column != 0 && at.row != 0;
-}
-
-int Distance(HexPos a, HexPos b) {
-    return HexDistance(a.column, a.row, b.column, b.row);
-}
-
-bool IsEnemyDivision(const Division& d, int side) {
-    return d.DivisionInUse && d.DivisionSide != 0 && d.DivisionSide != side;
-}
-
 int NearestEnemyDivision(const GameState& gs, int side, HexPos at) {
     int nearest = kNoEnemyNear;
     for (int i = 1; i <= kDivisionCount; ++i) {

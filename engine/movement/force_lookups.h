@@ -27,18 +27,34 @@ int DivisionsCorps(const GameState& gs, const Division& d);
 // The hex of a city in use; nothing for "none" or an index out of range.
 std::optional<HexPos> CityHex(const GameState& gs, int city);
 
-HexPos DivisionHex(const Division& d);
-HexPos CorpsHex(const Corps& c);
-HexPos ArmyHqHex(const Army& a);
-HexPos DivisionObjective(const Division& d);
-HexPos CorpsObjective(const Corps& c);
+inline HexPos DivisionHex(const Division& d) {
+    return {d.DivisionColumn, d.DivisionRow};
+}
+inline HexPos CorpsHex(const Corps& c) {
+    return {c.CorpsColumn, c.CorpsRow};
+}
+inline HexPos ArmyHqHex(const Army& a) {
+    return {a.HqColumn, a.HqRow};
+}
+inline HexPos DivisionObjective(const Division& d) {
+    return {d.DivObjectiveColumn, d.DivObjectiveRow};
+}
+inline HexPos CorpsObjective(const Corps& c) {
+    return {c.ObjectiveColumn, c.ObjectiveRow};
+}
 
 // Both coordinates set.
-bool IsHex(HexPos at);
-int Distance(HexPos a, HexPos b);
+inline bool IsHex(HexPos at) {
+    return at.column != 0 && at.row != 0;
+}
+inline int Distance(HexPos a, HexPos b) {
+    return HexDistance(a.column, a.row, b.column, b.row);
+}
 
 // Whether the division is in use and fights for the other side of `side`.
-bool IsEnemyDivision(const Division& d, int side);
+inline bool IsEnemyDivision(const Division& d, int side) {
+    return d.DivisionInUse && d.DivisionSide != 0 && d.DivisionSide != side;
+}
 // The least hex distance from the hex to an enemy division in use; kNoEnemyNear when there is
 // none.
 int NearestEnemyDivision(const GameState& gs, int side, HexPos at);

@@ -8,6 +8,7 @@
 #include "engine/turn/headless_day.h"
 #include "engine/turn/turn_cycle.h"
 #include "movement/march_board.h"
+#include "movement/trace_checks.h"
 
 namespace corvel {
 namespace {
@@ -15,28 +16,6 @@ namespace {
 using test::HexOf;
 using test::kMarchStart;
 using test::kMarchTown;
-
-// The day's trace of a division: every step at an hour its arm moves in, one hex in the direction
-// recorded, each leaving the hex the one before it entered, the last ending where the division
-// stands.
-void ExpectSoundTrace(const Division& d, HexPos dawn) {
-    const bool everyHour = d.UnitType == kCavalry && d.Stance == 4;
-    HexPos at = dawn;
-    for (int hour = 1; hour <= 25; ++hour) {
-        const TraceEntry& step = d.DivisionTrace[static_cast<std::size_t>(hour)];
-        if (step.ToColumn == 0) continue;
-        SCOPED_TRACE(hour);
-        if (!everyHour) {
-            EXPECT_EQ(hour % 2 == 0, d.UnitType == kCavalry);
-        }
-        const HexPos from{step.FromColumn, step.FromRow};
-        EXPECT_EQ(from, at);
-        EXPECT_EQ(NeighbourOf(from.column, from.row, step.Direction),
-                  (HexPos{step.ToColumn, step.ToRow}));
-        at = {step.ToColumn, step.ToRow};
-    }
-    EXPECT_EQ(at, HexOf(d));
-}
 
 TEST(CorpsMarch, ACorpsOrderedToATownEightRoadHexesAwayArrivesWithinAFewDaysTiredAndStraggling) {
     Game game;
@@ -58,7 +37,7 @@ TEST(CorpsMarch, ACorpsOrderedToATownEightRoadHexesAwayArrivesWithinAFewDaysTire
         bool allThere = HexOf(gs.Corps(1)) == kMarchTown;
         for (int i = 1; i <= 3; ++i) {
             const Division& d = gs.Division(i);
-            ExpectSoundTrace(d, dawn[i]);
+            test::ExpectSoundTrace(d, dawn[i]);
             dawn[i] = HexOf(d);
             allThere = allThere && HexOf(d) == kMarchTown;
             mostFatigue = std::max<int>(mostFatigue, d.Fatigue);
