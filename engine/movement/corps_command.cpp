@@ -171,8 +171,8 @@ void ReviewComputerStance(GameState& gs, int corps) {
             SetObjective(c, *CityHex(gs, hospital));
         }
     }
-    if (c.CorpsStance > kFallbackStance &&
-        (c.CorpsFatigue > 20 || c.CorpsMorale < 4 || c.Stress > c.StressLimit / 2))
+    if (c.CorpsStance > kFallbackStance && (c.CorpsFatigue > 20 || c.CorpsMorale < 4 ||
+                                            (HasStressLimit(c) && c.Stress > c.StressLimit / 2)))
         c.CorpsStance = static_cast<U8>(c.CorpsStance - 1);
 }
 
@@ -280,9 +280,12 @@ void Rally(Game& game, int corps) {
     // Each side played by a person hears of its own rally, whichever side the window shows.
     if (!PlayedByComputer(gs, c.CorpsSide) && gs.Header().FogLevel <= kFogHiddenEnemy) {
         const bool column = c.CorpsSide == kSideCoalition && gs.Header().CurrentDate.Year == 1805;
+        const int leader = c.CorpsLeader;
+        const std::string name = leader >= 1 && leader <= kLeaderCount
+                                     ? gs.Leader(leader).LeaderName.Str()
+                                     : c.CorpsName.Str();
         AddReport(game, c.CorpsSide,
-                  gs.Leader(c.CorpsLeader).LeaderName.Str() +
-                      (column ? " has rallied his column!" : " has rallied his corps!"));
+                  name + (column ? " has rallied his column!" : " has rallied his corps!"));
     }
 }
 
