@@ -249,6 +249,23 @@ TEST(DivisionHour, RestRecoversFatigueFasterAfterRestAndNeverBelowZero) {
     }
 }
 
+TEST(ChooseActivity, AFreshDivisionWaitingForItsStragglersDrawsNothingForItsFatigue) {
+    // With stragglers and no hurry the division weighs resting for them by a roll of its
+    // fatigue; at fatigue 0 there is nothing to roll, and the only draw stragglers add is the
+    // roll against its urgency.
+    Random after[2];
+    for (int stragglers = 0; stragglers <= 1; ++stragglers) {
+        Marcher m;
+        m.game.random.Seed(44);
+        m.D().Stragglers = static_cast<std::int16_t>(stragglers);
+        m.D().MarchUrgency = 0;
+        ChooseActivity(m.game, 1);
+        after[stragglers] = m.game.random;
+    }
+    after[0].R(10);
+    EXPECT_EQ(after[0].Next(), after[1].Next());
+}
+
 TEST(ChooseActivity, ArtilleryWaitsForItsEscortToGoAhead) {
     struct Case {
         const char* what;
