@@ -5,7 +5,7 @@
 
 namespace corvel {
 
-void RestCorps(Game& game, std::string_view ending, RestConversion when) {
+void RestCorps(Game& game, std::string_view ending) {
     GameState& gs = game.state;
     const bool told = gs.Header().FogLevel != kFogReportsOnly;
     for (int i = 1; i <= kCorpsCount; ++i) {
@@ -16,7 +16,7 @@ void RestCorps(Game& game, std::string_view ending, RestConversion when) {
             if (told && corps.CorpsSide == game.viewingSide)
                 AddReport(game, game.viewingSide,
                           CorpsTitle(game, i) + " is resting" + std::string(ending));
-        } else if (when == RestConversion::NewDay) {
+        } else {
             corps.RestingToday = 0;
         }
         corps.RestOrdered = 0;

@@ -4,8 +4,7 @@
 
 namespace corvel {
 
-// Artillery overrun needs the retreat and surrender rules; until they come, artillery alone with
-// the enemy is left where it stands.
+// Artillery overrun comes with the retreat and surrender rules; until then it stands its ground.
 void ArtilleryOverrun(Game& /*game*/) {}
 
 void ClearTraces(GameState& gs) {

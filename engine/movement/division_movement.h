@@ -1,11 +1,14 @@
-// The traces the replay of the day follows, and artillery left alone with the enemy. A division's
-// turn is in division_hour.h, the march to the guns in march_to_the_guns.h.
+// The hourly march of divisions and the traces the replay of the day follows.
 #pragma once
 
 #include "engine/core/game.h"
 
 namespace corvel {
 
+// The division's turn in the current hour.
+void DivisionHour(Game& game, int division);
+// Re-targets the divisions of corps that march to the sound of the guns.
+void MarchToTheGuns(Game& game);
 // Artillery left alone with the enemy falls back or is overrun.
 void ArtilleryOverrun(Game& game);
 // Clears every trace of the forces in use and the divisions' visibility log, before hour 1.

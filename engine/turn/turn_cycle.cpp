@@ -257,8 +257,7 @@ void MovementHour(Game& game, int hour) {
         SendCorpsSituationReports(game);
         TravelMessengers(game);
     }
-    // A rest ordered since the day began starts now; one begun with the day is not cut short.
-    if (hour == 8) RestCorps(game, ".", RestConversion::Hour8);
+    if (hour == 8) RestCorps(game, ".");
     if (hour >= 8 && hour <= 23) WagonTick(game);
 
     MarchToTheGuns(game);
