@@ -1,5 +1,7 @@
 #include "visibility.h"
 
+#include <vector>
+
 #include "engine/command/report_messages.h"
 #include "engine/map/hex_geometry.h"
 #include "engine/state/forces.h"
@@ -59,17 +61,31 @@ int Distance(const Division& a, const Division& b) {
 }
 
 void MarkContacts(GameState& gs) {
+    // The divisions on the map, gathered once: every pair of them is looked at, 49 times a day.
+    struct Placed {
+        int index;
+        int side;
+        int column;
+        int row;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(kDivisionCount);
     for (int i = 1; i <= kDivisionCount; ++i) {
         Division& d = gs.Division(i);
         if (!d.DivisionInUse) continue;
         d.InContact = 0;
         d.Spotted = 0;
-        for (int j = 1; j <= kDivisionCount; ++j) {
-            const Division& other = gs.Division(j);
-            if (!other.DivisionInUse || !Enemies(d, other)) continue;
-            if (other.DivisionColumn == d.DivisionColumn && other.DivisionRow == d.DivisionRow)
-                d.InContact = 1;
-            if (WithinSight(gs, d, other)) d.Spotted = 1;
+        placed.push_back({i, d.DivisionSide, d.DivisionColumn, d.DivisionRow});
+    }
+    for (const Placed& a : placed) {
+        Division& d = gs.Division(a.index);
+        for (const Placed& b : placed) {
+            if (a.side == 0 || b.side == 0 || a.side == b.side) continue;
+            if (a.column == b.column && a.row == b.row) d.InContact = 1;
+            // Most pairs are far apart: the distance settles them without looking at the sides.
+            if (HexDistance(a.column, a.row, b.column, b.row) <= 1 &&
+                WithinSight(gs, d, gs.Division(b.index)))
+                d.Spotted = 1;
         }
     }
 }

@@ -4,9 +4,7 @@
 
 namespace corvel {
 
-// The march rules come with division movement; until then divisions hold their ground.
-void DivisionHour(Game& /*game*/, int /*division*/) {}
-void MarchToTheGuns(Game& /*game*/) {}
+// Artillery overrun comes with the retreat and surrender rules; until then it stands its ground.
 void ArtilleryOverrun(Game& /*game*/) {}
 
 void ClearTraces(GameState& gs) {

@@ -310,15 +310,18 @@ void FinishArmies(GameState& gs) {
     }
 }
 
+// Stress a division lets its corps bear before the corps breaks. Every nation has a value: a
+// corps with no limit at all would break at its first point of stress.
 int StressPerDivision(int nation) {
     switch (nation) {
         case kFrance:
             return 5;
-        case kAustria:
-            return 3;
+        case kFrenchAllies:
         case kPrussia:
             return 4;
+        case kAustria:
         case kRussia:
+        case kSweden:
             return 3;
         default:
             return 0;

@@ -19,8 +19,11 @@
 #include "engine/map/hex_geometry.h"
 #include "engine/map/map_queries.h"
 #include "engine/map/stacks.h"
+#include "engine/movement/corps_command.h"
+#include "engine/movement/division_hour.h"
 #include "engine/movement/division_movement.h"
 #include "engine/movement/hq_movement.h"
+#include "engine/movement/march_to_the_guns.h"
 #include "engine/shell/autosave.h"
 #include "engine/state/forces.h"
 #include "engine/supply/supply_phase.h"
@@ -97,6 +100,7 @@ void MoveDivision(Game& game, int i, int hour) {
     TerritoryAndCaptures(game, {std::min(fromColumn, toColumn), std::min(fromRow, toRow),
                                 std::max(fromColumn, toColumn), std::max(fromRow, toRow)});
     CaptureWagons(game, i);
+    DisplaceEnemyHeadquarters(game, i);
 }
 
 // Divisions move in index order: non-cavalry in odd hours, cavalry in even hours (looking for
