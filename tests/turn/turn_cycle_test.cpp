@@ -132,7 +132,8 @@ TEST_F(TurnCycle, TheOrdersPhaseResetsOnlyTheViewingSidesComposedOrders) {
     const Corps& austrianCorps = gs.Corps(2);
     EXPECT_EQ(austrianCorps.NewStance, 255);
     EXPECT_EQ(austrianCorps.NewMarchUrgency, 255);
-    EXPECT_EQ(austrianCorps.OrderedSupplySource, 255);
+    EXPECT_EQ(austrianCorps.OrderedSupplySource,
+              0);  // "no change": 255 would ask for the army line
     EXPECT_EQ(austrianCorps.NewObjectiveColumn, 255);
     EXPECT_EQ(austrianCorps.NewObjectiveRow, 255);
     EXPECT_EQ(austrianCorps.RestDayOrdered, 0);
