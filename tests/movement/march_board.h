@@ -32,6 +32,9 @@ class MarchBoard : public RouteBoard {
         h.Weather = 1;
         h.GroundDryness = 9;
         h.AtWar = 1;
+        // Decisive marks far off, so the game runs to its end date.
+        gs.Ledger().DecisiveFrance = 70;
+        gs.Ledger().DecisiveCoalition = -50;
         gs.Side(kSideFrance).HumanPlayed = 1;
 
         City(kStartCity, kMarchStart);

@@ -112,9 +112,11 @@ inline GameState CraftedRecord() {
     PutU8(gs, CorpsAt(1) + 5, 1);   // CorpsInUse
     PutU8(gs, CorpsAt(1) + 12, 6);  // CorpsColumn
     PutU8(gs, CorpsAt(1) + 13, 9);
-    PutU8(gs, CorpsAt(1) + 320, 2);  // CorpsLeader
-    PutU8(gs, CorpsAt(1) + 321, 1);  // CorpsSide
-    PutU8(gs, CorpsAt(1) + 322, 1);  // CorpsArmy
+    PutU8(gs, CorpsAt(1) + 320, 2);    // CorpsLeader
+    PutU8(gs, CorpsAt(1) + 321, 1);    // CorpsSide
+    PutU8(gs, CorpsAt(1) + 322, 1);    // CorpsArmy
+    PutU8(gs, CorpsAt(1) + 328, 2);    // CorpsStance: defend, not routed
+    PutU16(gs, CorpsAt(1) + 346, 15);  // StressLimit
 
     PutStr(gs, DivisionAt(1), "St-Hilaire");
     PutU8(gs, DivisionAt(1) + 21, 1);  // DivisionInUse
