@@ -27,6 +27,7 @@ struct BattleOutcome {
     int kind = 0;                 // BattleKind
     int winner = 0;               // 0 undecided (a skirmish never fought), 1, 2, 3 draw
     std::array<int, 3> losses{};  // per side: hits suffered, or strength lost when dislodged
+    friend bool operator==(const BattleOutcome&, const BattleOutcome&) = default;
 };
 
 // The actions of the day in record order: every record in use with a kind.

@@ -148,8 +148,9 @@ Rounds ComputerIntensities(int plan) {
     }
 }
 
-std::string PaddedTo(std::string text, std::size_t width) {
-    if (text.size() < width) text.resize(width, ' ');
+// Pads to the column; a text already there gets one space, so that no two words run together.
+std::string PaddedTo(std::string text, std::size_t column) {
+    text.resize(std::max(column, text.size() + 1), ' ');
     return text;
 }
 
@@ -387,7 +388,8 @@ std::vector<std::string> ListAvailableForces(const GameState& gs, int side) {
         const int d = entry.Division;
         if (d < 1 || d > kDivisionCount) continue;
         const Division& division = gs.Division(d);
-        std::string line = PaddedTo(division.DivisionName.Str(), 15);
+        std::string line = division.DivisionName.Str();
+        line.resize(std::max<std::size_t>(line.size(), 15), ' ');
         line += ArmAbbreviation(division.UnitType);
         line += " Strength " + std::to_string(division.Strength.Get());
         line = PaddedTo(line, 27) + std::string(QualityWord(division.Quality));

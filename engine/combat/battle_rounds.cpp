@@ -208,11 +208,12 @@ void EndBattle(Game& game) {
             }
         }
     }
-    BattleAftermath(game);
+    // Nobody fights once the battle is over, those who retreat from the field included.
     for (int i = 1; i <= kDivisionCount; ++i) {
         Division& d = gs.Division(i);
         if (StandsInBattleHex(d, battle)) d.BattleSlot = kSlotNotFighting;
     }
+    BattleAftermath(game);
 }
 
 void ResolveBattle(Game& game) {

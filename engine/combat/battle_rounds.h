@@ -28,7 +28,8 @@ bool EndTest(Game& game);
 // last when the battle is over). Answers the lines of RoutCheck and Arrivals.
 std::vector<std::string> EndRound(Game& game);
 
-// The loser falls back, the winner recovers, then the aftermath of retreats and losses.
+// The loser falls back, the winner recovers, every division on the field stops fighting, then
+// the aftermath of retreats and losses.
 void EndBattle(Game& game);
 
 // The automatic resolution, with no display: plans compared, every round, and the end.

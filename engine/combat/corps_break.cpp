@@ -70,7 +70,9 @@ void CorpsBreakCheck(Game& game) {
     for (int c = 1; c <= kCorpsCount; ++c) {
         const Corps& corps = game.state.Corps(c);
         if (!corps.CorpsInUse || corps.CorpsStance == kShattered) continue;
-        if (corps.Stress >= corps.StressLimit) BreakCorps(game, c);
+        // A limit below 1 (a corps of allied divisions starts with 0) is taken as 1: a corps
+        // under no stress at all does not break.
+        if (corps.Stress >= std::max<int>(corps.StressLimit, 1)) BreakCorps(game, c);
     }
 }
 

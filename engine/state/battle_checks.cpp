@@ -17,15 +17,15 @@ class BattleChecker {
     void About(std::string subject) { subject_ = std::move(subject); }
 
     void Range(std::string_view field, long value, long low, long high) {
-        if (value < low || value > high)
-            problem_(subject_, std::string(field) + " " + std::to_string(value) + " is outside " +
-                                   std::to_string(low) + ".." + std::to_string(high));
+        if (value < low || value > high) Outside(std::string(field), value, low, high);
     }
 
+    // The names of list entries are built only for a problem: a sound record builds none.
     template <typename T>
     void PerSide(std::string_view field, const OneBased<T, 2>& values, long low, long high) {
         for (std::size_t s = 1; s <= 2; ++s)
-            Range(std::string(field) + "[" + std::to_string(s) + "]", values[s], low, high);
+            if (values[s] < low || values[s] > high)
+                Outside(std::string(field) + "[" + std::to_string(s) + "]", values[s], low, high);
     }
 
     template <typename T>
@@ -33,18 +33,25 @@ class BattleChecker {
                       long high) {
         for (std::size_t s = 1; s <= 2; ++s)
             for (std::size_t r = 1; r <= kBattleRounds; ++r)
-                Range(std::string(field) + "[" + std::to_string(s) + "][" + std::to_string(r) + "]",
-                      values[s][r], low, high);
+                if (values[s][r] < low || values[s][r] > high)
+                    Outside(std::string(field) + "[" + std::to_string(s) + "][" +
+                                std::to_string(r) + "]",
+                            values[s][r], low, high);
     }
 
     void List(std::string_view field,
               const OneBased<corvel::PerSide<BattleEntry>, kBattleListSize>& list) {
         for (std::size_t j = 1; j <= kBattleListSize; ++j) {
             for (std::size_t s = 1; s <= 2; ++s) {
-                const std::string entry =
-                    std::string(field) + " " + std::to_string(j) + "," + std::to_string(s);
-                Range(entry + " division", list[j][s].Division, 0, kDivisionCount);
-                Range(entry + " countdown", list[j][s].Countdown, 0, kBattleRounds);
+                const BattleEntry& e = list[j][s];
+                const auto name = [&](std::string_view what) {
+                    return std::string(field) + " " + std::to_string(j) + "," + std::to_string(s) +
+                           " " + std::string(what);
+                };
+                if (e.Division < 0 || e.Division > kDivisionCount)
+                    Outside(name("division"), e.Division, 0, kDivisionCount);
+                if (e.Countdown < 0 || e.Countdown > kBattleRounds)
+                    Outside(name("countdown"), e.Countdown, 0, kBattleRounds);
             }
         }
     }
@@ -52,6 +59,11 @@ class BattleChecker {
     void Problem(const std::string& text) { problem_(subject_, text); }
 
   private:
+    void Outside(const std::string& field, long value, long low, long high) {
+        problem_(subject_, field + " " + std::to_string(value) + " is outside " +
+                               std::to_string(low) + ".." + std::to_string(high));
+    }
+
     const BattleProblem& problem_;
     std::string subject_;
 };
@@ -82,6 +94,9 @@ void CheckBattle(BattleChecker& check, const BattleRecord& b) {
     for (std::size_t k = 1; k <= kBattleCorpsSize; ++k) {
         for (std::size_t s = 1; s <= 2; ++s) {
             const BattleCorpsEntry& entry = b.BattleCorps[k][s];
+            if (entry.Corps >= 0 && entry.Corps <= kCorpsCount && entry.Flank <= 1 &&
+                entry.FlankNoticed <= 1)
+                continue;
             const std::string name = "BattleCorps " + std::to_string(k) + "," + std::to_string(s);
             check.Range(name + " corps", entry.Corps, 0, kCorpsCount);
             check.Range(name + " flank", entry.Flank, 0, 1);
