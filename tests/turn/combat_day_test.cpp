@@ -12,33 +12,10 @@
 #include "engine/state/record_validator.h"
 #include "engine/turn/headless_day.h"
 #include "engine/turn/turn_cycle.h"
+#include "support/armies_in_contact.h"
 
 namespace corvel {
 namespace {
-
-std::vector<int> DivisionsOnTheMap(const GameState& gs, int side) {
-    std::vector<int> found;
-    for (int i = 1; i <= kDivisionCount; ++i) {
-        const Division& d = gs.Division(i);
-        if (d.DivisionInUse && d.DivisionSide == side && d.ReinforcementDay == 0 &&
-            GameState::OnMap(d.DivisionColumn, d.DivisionRow))
-            found.push_back(i);
-    }
-    return found;
-}
-
-// Each of the first Coalition divisions joins a French division in its hex, two by two for the
-// larger contacts, so that the day has battles, skirmishes and dislodgements.
-void BringTheArmiesTogether(GameState& gs) {
-    const std::vector<int> french = DivisionsOnTheMap(gs, kSideFrance);
-    const std::vector<int> coalition = DivisionsOnTheMap(gs, kSideCoalition);
-    for (std::size_t k = 0; k < 12 && k < coalition.size(); ++k) {
-        const Division& host = gs.Division(french[k / 2 * 3 % french.size()]);
-        Division& guest = gs.Division(coalition[k]);
-        guest.DivisionColumn = host.DivisionColumn;
-        guest.DivisionRow = host.DivisionRow;
-    }
-}
 
 struct DayResult {
     GameState state;
@@ -50,7 +27,7 @@ DayResult PlayTheDay(std::uint64_t seed) {
     game.random.Seed(seed);
     EXPECT_TRUE(BuildScenario(game, 5));
     SetUpGameType(game, GameType::FranceSolitaire, 2);
-    BringTheArmiesTogether(game.state);
+    test::BringTheArmiesTogether(game.state);
     InitReportedPositions(game, true);
     StartOrders(game);
     DaySummary summary = PlayDay(game);
