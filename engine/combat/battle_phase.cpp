@@ -18,6 +18,7 @@ void SelectBattlePlans(Game& game) {
 
 void FightBattlesAutomatically(Game& game) {
     GameState& gs = game.state;
+    game.ui().SetPhaseCaption("Battle Phase");
     for (int b = 1; b <= kBattleCount; ++b) {
         BattleRecord& battle = gs.Battle(b);
         if (!battle.InUse()) continue;
@@ -39,6 +40,8 @@ void FightBattlesAutomatically(Game& game) {
         RebuildStacks(game);
     }
     gs.Header().CurrentBattle = 0;
+    game.ui().SetPhaseCaption("Combat Phase Over");
+    SumSideStrength(gs);
 }
 
 std::vector<BattleOutcome> DayBattles(const GameState& gs) {

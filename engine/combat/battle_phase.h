@@ -16,7 +16,7 @@ void SelectBattlePlans(Game& game);
 // The battle phase when nobody sits at a battle screen (a headless run): each pitched battle in
 // index order is recounted, gets its conditions, and is fought with the computer's plan for both
 // sides by the automatic resolution; each skirmish without a favoured side is fought as the
-// solitaire phase fights it. Leaves CurrentBattle 0.
+// solitaire phase fights it. Leaves CurrentBattle 0 and the hexes' side strengths summed anew.
 void FightBattlesAutomatically(Game& game);
 
 // One action of the day as the combat set-up and the battle phase left it.

@@ -42,13 +42,15 @@ TerrainEffects TerrainLines(int terrain) {
     }
 }
 
-std::vector<std::string> RoundHeader(const BattleRecord& battle, int round) {
-    return {"*** ROUND " + std::to_string(round),
-            " French Intensity " + std::to_string(battle.Intensity[1][round].Get()),
-            " Coalition Intensity " + std::to_string(battle.Intensity[2][round].Get())};
-}
-
 }  // namespace
+
+std::vector<std::string> RoundHeaderLines(const GameState& gs, int round) {
+    const BattleRecord* battle = CurrentBattleRecord(gs);
+    if (battle == nullptr || round < 1 || round > kBattleRounds) return {};
+    return {"*** ROUND " + std::to_string(round),
+            " French Intensity " + std::to_string(battle->Intensity[1][round].Get()),
+            " Coalition Intensity " + std::to_string(battle->Intensity[2][round].Get())};
+}
 
 std::string BattleLocationText(const GameState& gs) {
     const BattleRecord* battle = CurrentBattleRecord(gs);
@@ -122,7 +124,7 @@ void ResolveRecorded(Game& game) {
 
     const int lastRound = std::min<int>(battle.RoundCount, kBattleRounds);
     while (battle.CurrentRound >= 1 && battle.CurrentRound <= lastRound) {
-        for (const std::string& line : RoundHeader(battle, battle.CurrentRound))
+        for (const std::string& line : RoundHeaderLines(game.state, battle.CurrentRound))
             AddLogLine(battle, line);
         for (const std::string& line : FireRound(game))
             AddLogLine(battle, line);

@@ -17,6 +17,10 @@ std::string BattleLocationText(const GameState& gs);
 // first round.
 std::vector<std::string> BattleConditionLines(const GameState& gs);
 
+// "*** ROUND 2", " French Intensity 3", " Coalition Intensity 1": the lines that open a round on
+// the tactical screen and in the log.
+std::vector<std::string> RoundHeaderLines(const GameState& gs, int round);
+
 // Resolves the battle CurrentBattle names with the plans both players chose, round by round,
 // writing each step into its log; CurrentRound ends at 0.
 void ResolveRecorded(Game& game);
