@@ -6,6 +6,8 @@
 #include "engine/admin/calendar.h"
 #include "engine/admin/victory.h"
 #include "engine/admin/weather.h"
+#include "engine/map/map_queries.h"
+#include "engine/state/battle_record.h"
 #include "engine/state/record_io.h"
 #include "engine/turn/headless_day.h"
 #include "engine/turn/turn_cycle.h"
@@ -13,6 +15,49 @@
 namespace corvel::cli {
 
 namespace {
+
+std::string_view ActionKindText(int kind) {
+    switch (kind) {
+        case kPitchedBattle:
+            return "pitched battle";
+        case kCavalrySkirmish:
+        case kSkirmishWonByFrance:
+        case kSkirmishWonByCoalition:
+            return "cavalry skirmish";
+        case kCoalitionDislodged:
+            return "Coalition dislodged";
+        case kFrenchDislodged:
+            return "French dislodged";
+        default:
+            return "no action";
+    }
+}
+
+std::string_view WinnerText(const BattleOutcome& action) {
+    switch (action.winner) {
+        case kSideFrance:
+            return "French victory";
+        case kSideCoalition:
+            return "Coalition victory";
+        case kDraw:
+            return "draw";
+        default:
+            // A skirmish with no side favoured waits for a battle phase; without one it is
+            // announced but never fought.
+            return action.kind == kCavalrySkirmish ? "not fought" : "";
+    }
+}
+
+// "  34,12 pitched battle, French victory, losses France 12, Coalition 9"
+std::string ActionLine(const BattleOutcome& action) {
+    std::string line = "  " + LocationText(action.column, action.row) + " " +
+                       std::string(ActionKindText(action.kind));
+    const std::string_view winner = WinnerText(action);
+    if (!winner.empty()) line += ", " + std::string(winner);
+    line += ", losses France " + std::to_string(action.losses[kSideFrance]) + ", Coalition " +
+            std::to_string(action.losses[kSideCoalition]);
+    return line;
+}
 
 struct RunOptions {
     std::string file;
@@ -42,6 +87,8 @@ int Run(const RunOptions& options) {
                   << summary.victoryPoints << ", orders delivered " << summary.ordersDelivered
                   << ", lost " << summary.ordersLost << (summary.gameOver ? ", game over" : "")
                   << '\n';
+        for (const BattleOutcome& action : summary.actions)
+            std::cout << ActionLine(action) << '\n';
     }
     if (game.state.Header().GameOver)
         std::cout << "The scenario has ended: " << Verdict(game.state) << " (victory points "

@@ -1,5 +1,7 @@
 #include "record_json.h"
 
+#include <algorithm>
+
 #include "engine/core/text_encoding.h"
 
 namespace corvel {
@@ -518,6 +520,99 @@ Json EventReportJson(int index, const EventReport& r) {
     return json;
 }
 
+Json BattleEntryJson(int j, const BattleEntry& e) {
+    return {{"Entry", j},
+            {"Division", e.Division.Get()},
+            {"Countdown", e.Countdown.Get()},
+            {"StartStrength", e.StartStrength.Get()},
+            {"StartMorale", e.StartMorale.Get()}};
+}
+
+// A list of divisions by side, its empty entries left out.
+Json BattleListJson(const OneBased<PerSide<BattleEntry>, kBattleListSize>& list) {
+    Json sides = Json::array();
+    for (std::size_t s = 1; s <= 2; ++s) {
+        Json entries = Json::array();
+        for (std::size_t j = 1; j <= kBattleListSize; ++j)
+            if (list[j][s].Division != 0)
+                entries.push_back(BattleEntryJson(static_cast<int>(j), list[j][s]));
+        sides.push_back(std::move(entries));
+    }
+    return sides;
+}
+
+template <typename T>
+Json PerSideRoundJson(const PerSideRound<T>& block) {
+    return Json::array({Value(block[1].Items), Value(block[2].Items)});
+}
+
+Json BattleJson(int index, const BattleRecord& b) {
+    Json json;
+    json["Index"] = index;
+    FIELD(b, BattleKind);
+    FIELD(b, BattleColumn);
+    FIELD(b, BattleRow);
+    FIELD(b, CorpsInBattle);
+    FIELD(b, CommandRating);
+    FIELD(b, Commander);
+    FIELD(b, SideArtillery);
+    FIELD(b, SideCavalry);
+    FIELD(b, SideInfantry);
+    FIELD(b, CavalrySuperiorSide);
+    FIELD(b, CavalrySuperiority);
+    FIELD(b, BattleTerrain);
+    FIELD(b, TownDefence);
+    FIELD(b, Attacker);
+    FIELD(b, Winner);
+    FIELD(b, BlockedMajority);
+    FIELD(b, StartStep);
+    FIELD(b, RoundCount);
+    FIELD(b, CurrentRound);
+    FIELD(b, AttackerAtStart);
+    json["RoundModifier"] = PerSideRoundJson(b.RoundModifier);
+    json["Intensity"] = PerSideRoundJson(b.Intensity);
+    json["Engaged"] = BattleListJson(b.Engaged);
+    json["Arriving"] = BattleListJson(b.Arriving);
+    Json corps = Json::array();
+    for (std::size_t s = 1; s <= 2; ++s) {
+        Json entries = Json::array();
+        const int listed = std::clamp<int>(b.CorpsInBattle[s], 0, kBattleCorpsSize);
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(listed); ++k) {
+            const BattleCorpsEntry& e = b.BattleCorps[k][s];
+            entries.push_back({{"Corps", e.Corps.Get()},
+                               {"Factor", e.Factor.Get()},
+                               {"Flank", e.Flank},
+                               {"FlankNoticed", e.FlankNoticed}});
+        }
+        corps.push_back(std::move(entries));
+    }
+    json["BattleCorps"] = std::move(corps);
+    FIELD(b, CommanderCopy);
+    FIELD(b, RatingCopy);
+    FIELD(b, DivisionsInBattle);
+    FIELD(b, Plan);
+    json["ArtilleryHits"] = PerSideRoundJson(b.ArtilleryHits);
+    json["CavalryHits"] = PerSideRoundJson(b.CavalryHits);
+    json["InfantryHits"] = PerSideRoundJson(b.InfantryHits);
+    FIELD(b, TotalHits);
+    FIELD(b, UnitsLost);
+    FIELD(b, LogCount);
+    Json log = Json::array();
+    const int lines = std::clamp<int>(b.LogCount, 0, kBattleLogLines);
+    for (int k = 0; k < lines; ++k)
+        log.push_back(Value(b.BattleLog[k]));
+    json["BattleLog"] = std::move(log);
+    return json;
+}
+
+// The battles in use, as the combat set-up and the battle phase left them.
+Json BattlesJson(const GameState& gs) {
+    Json battles = Json::array();
+    for (int b = 1; b <= kBattleCount; ++b)
+        if (gs.Battle(b).InUse()) battles.push_back(BattleJson(b, gs.Battle(b)));
+    return battles;
+}
+
 #undef FIELD
 
 // The records of an array that are in use, each as JSON.
@@ -588,6 +683,7 @@ nlohmann::ordered_json RecordToJson(const GameState& gs) {
         InUse(kUnitReportCount, &GameState::UnitReport, gs, UnitReportJson);
     json["EventReportMessages"] =
         InUse(kEventReportCount, &GameState::EventReport, gs, EventReportJson);
+    json["Battles"] = BattlesJson(gs);
     return json;
 }
 

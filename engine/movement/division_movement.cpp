@@ -4,9 +4,6 @@
 
 namespace corvel {
 
-// Artillery overrun comes with the retreat and surrender rules; until then it stands its ground.
-void ArtilleryOverrun(Game& /*game*/) {}
-
 void ClearTraces(GameState& gs) {
     for (int a = 1; a <= kArmyCount; ++a)
         if (gs.Army(a).ArmyInUse) gs.Army(a).ArmyTrace = Trace{};

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string_view>
 
+#include "battle_checks.h"
 #include "messenger_checks.h"
 
 namespace corvel {
@@ -112,7 +113,6 @@ void CheckHeader(Checker& check, const Header& h) {
     check.Range("PlaybackStep", h.PlaybackStep, 0, 6);
     check.Range("ScenarioNumber", h.ScenarioNumber, 0, 7);
     check.Range("InputMode", h.InputMode, 0, 2);
-    check.Range("CurrentBattle", h.CurrentBattle, 0, kBattleCount);
     check.Range("PendingBattles", h.PendingBattles, 0, kBattleCount);
     check.Range("FogLevel", h.FogLevel, 0, 3);
     check.Flag("RainedYesterday", h.RainedYesterday);
@@ -415,6 +415,10 @@ std::vector<std::string> ValidateRecord(const GameState& state) {
     CheckBridges(check, state);
     CheckHexes(check, state);
     CheckSlotsAndNotices(check, state);
+    CheckBattles(state, [&check](std::string subject, const std::string& text) {
+        check.About(std::move(subject));
+        check.Add(text);
+    });
     return check.Result();
 }
 

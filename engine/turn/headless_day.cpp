@@ -16,8 +16,14 @@ DaySummary PlayDay(Game& game) {
     ReplayTick tick = ReplayTick::Still;
     while (tick == ReplayTick::Still || tick == ReplayTick::Moving)
         tick = PlaybackTick(game);
-    // Pitched battles are fought in the battle phase, which closes the day as the replay does.
-    if (tick == ReplayTick::BattlesPending) FinishTurn(game);
+    // Nobody sits at a battle screen: both sides fight with the computer's plans, then the
+    // battle phase closes the day as the replay does.
+    if (tick == ReplayTick::BattlesPending) {
+        FightBattlesAutomatically(game);
+        FinishTurn(game);
+    }
+    // The records keep the day's actions until the next combat set-up.
+    summary.actions = DayBattles(game.state);
 
     const Header& h = game.state.Header();
     summary.weather = h.Weather;

@@ -11,6 +11,7 @@
 #include "engine/admin/weather.h"
 #include "engine/ai/computer_turn.h"
 #include "engine/ai/history_files.h"
+#include "engine/combat/artillery_overrun.h"
 #include "engine/combat/battle_detection.h"
 #include "engine/combat/corps_break.h"
 #include "engine/command/messengers.h"

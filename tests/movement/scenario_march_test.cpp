@@ -2,6 +2,8 @@
 // stays sound, and every division's trace keeps to its arm's hours.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/scenarios/build_scenario.h"
 #include "engine/scenarios/game_type_setup.h"
 #include "engine/state/record_validator.h"
@@ -40,12 +42,18 @@ TEST(ScenarioMarch, EveryForceMarchesSoundlyAndTheSameSeedPlaysTheSameBytes) {
             gs.Division(i).DivisionColumn, gs.Division(i).DivisionRow};
     for (int day = 1; day <= 2; ++day) {
         SCOPED_TRACE(day);
+        std::vector<BattleOutcome> fights;
         for (Game& game : games)
-            PlayDay(game);
+            fights = PlayDay(game).actions;
         for (int i = 1; i <= kDivisionCount; ++i) {
             const Division& d = gs.Division(i);
             if (!d.DivisionInUse) continue;
-            test::ExpectSoundTrace(d, dawn[static_cast<std::size_t>(i)]);
+            // Retreats after the day's fights move divisions without a trace.
+            const HexPos dusk = test::TraceEnd(d, dawn[static_cast<std::size_t>(i)]);
+            const bool fought = std::any_of(fights.begin(), fights.end(), [&](const auto& f) {
+                return HexPos{f.column, f.row} == dusk;
+            });
+            test::ExpectSoundTrace(d, dawn[static_cast<std::size_t>(i)], fought);
             dawn[static_cast<std::size_t>(i)] = {d.DivisionColumn, d.DivisionRow};
         }
         const std::vector<std::string> problems = ValidateRecord(gs);

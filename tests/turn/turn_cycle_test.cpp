@@ -264,25 +264,32 @@ TEST_F(TurnCycle, NoticesForAComputerSideAreDeletedUnseen) {
 
 TEST_F(TurnCycle, UnderReportsOnlyNoBattlePlansFollowTheReplay) {
     GameState& gs = game.state;
+    // An Austrian division as strong as St-Hilaire in his hex: a pitched battle every day.
+    const Division stHilaire = gs.Division(1);
+    const auto meet = [&gs, stHilaire] {
+        gs.Division(1) = stHilaire;
+        gs.Division(2) = stHilaire;
+        gs.Division(2).DivisionSide = kSideCoalition;
+        gs.Division(2).DivisionArmy = 2;
+        gs.Division(2).DivisionCorps = 0;
+    };
     gs.Header().FogLevel = 3;
-    // A pitched battle record with both sides present, as the combat set-up leaves it.
-    auto battle = gs.ElementBytes(layout::kBattles, 2);
-    battle[0] = 1;
-    battle[2832] = 3;
-    battle[2834] = 2;
+    meet();
     StartOrders(game);
     EndOrders(game);
     StartPlayback(game);
     EXPECT_EQ(FinishReplay(game), ReplayTick::DayOver);
     EXPECT_EQ(gs.Header().PendingBattles, 0);
+    EXPECT_NE(gs.Battle(1).Winner, 0) << "the battle was fought at once";
 
     gs.Header().FogLevel = 2;
+    meet();
     EndOrders(game);
-    battle[0] = 1;  // the combat set-up would rebuild it; the fixture keeps it
     StartPlayback(game);
     EXPECT_EQ(FinishReplay(game), ReplayTick::BattlesPending);
     EXPECT_EQ(gs.Header().PendingBattles, 1);
     EXPECT_EQ(gs.Header().PlaybackStep, 5);
+    EXPECT_EQ(gs.Battle(1).Winner, 0) << "the battle waits for its plans";
 }
 
 TEST_F(TurnCycle, MudSwapsTheMapPictureOnlyWhenTheGroundChanges) {
