@@ -1,6 +1,8 @@
 #include "record_validator.h"
 
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace corvel {
@@ -9,6 +11,13 @@ namespace {
 
 // "No order" and "army supply system" markers that share fields with city and hex values.
 constexpr int kMarker255 = 255;
+// A notice is stamped with the hour it was made: 0 before the day's movement, 1..24 during it,
+// 25 for the combat set-up and the admin phase.
+constexpr int kLastNoticeHour = 25;
+// The documented values of a corps' ArrivalDay: on the map, a countdown of days, a countdown that
+// runs only while the scenario's entry condition holds, or dissolved.
+constexpr int kLastPlainCountdown = 149;
+constexpr int kFirstConditionalCountdown = 201, kLastConditionalCountdown = 210;
 
 class Checker {
   public:
@@ -28,8 +37,9 @@ class Checker {
     void Flag(std::string_view field, long value) { Range(field, value, 0, 1); }
 
     // A reference to element `value` of an array of `count`; 0 means none. Extra markers such as
-    // 255 may be allowed.
-    void Ref(std::string_view what, long value, long count, long allowedMarker = -1) {
+    // 255 may be allowed; no marker by default, so that -1 in a signed field is refused too.
+    void Ref(std::string_view what, long value, long count,
+             std::optional<long> allowedMarker = std::nullopt) {
         if (value == 0 || value == allowedMarker) return;
         if (value < 0 || value > count)
             Add(std::string(what) + " " + std::to_string(value) + " does not exist");
@@ -117,8 +127,8 @@ void CheckHeader(Checker& check, const Header& h) {
     check.Flag("RainedToday", h.RainedToday);
     check.Flag("SnowedYesterday", h.SnowedYesterday);
     check.Flag("SnowedToday", h.SnowedToday);
-    check.Range("Weather", h.Weather, 0, 3);
-    check.Range("GroundDryness", h.GroundDryness, 0, 10);
+    check.Range("Weather", h.Weather, 1, 3);
+    check.Range("GroundDryness", h.GroundDryness, 1, 10);
     CheckDate(check, "StartDate", h.StartDate);
     CheckDate(check, "CurrentDate", h.CurrentDate);
     CheckDate(check, "EndDate", h.EndDate);
@@ -220,6 +230,11 @@ void CheckCorps(Checker& check, const GameState& gs) {
         check.Ref("city", corps.RetreatCity, kCityCount);
         check.Ref("city", corps.NewRetreatCity, kCityCount, kNoNewOrder);
         check.Directions("CorpsRoute", corps.CorpsRoute, 100);
+        const int arrival = corps.ArrivalDay;
+        if (arrival > kLastPlainCountdown &&
+            !(arrival >= kFirstConditionalCountdown && arrival <= kLastConditionalCountdown) &&
+            arrival != kLeftTheGame)
+            check.Add("ArrivalDay " + std::to_string(arrival) + " is not 0..149, 201..210 or 254");
     }
 }
 
@@ -247,6 +262,7 @@ void CheckDivisions(Checker& check, const GameState& gs) {
             check.Range("UnitType", d.UnitType, 1, 4);
         else
             check.Range("UnitType", d.UnitType, 0, 4);
+        check.Range("Strength", d.Strength, 0, INT16_MAX);
         check.Range("Morale", d.Morale, 0, 12);
         check.Range("Quality", d.Quality, 0, 4);
         check.Range("Stance", d.Stance, 0, 6);
@@ -296,6 +312,51 @@ void CheckMessengers(Checker& check, const GameState& gs) {
         for (int k = 1; k <= 12; ++k)
             check.Ref("division", m.MsgDivisions[k], kDivisionCount);
         check.Directions("MsgPath", m.MsgPath.Items, 5);
+    }
+}
+
+// A city named by a report: one of the 52, and in use, for the reader prints its name.
+void CheckReportCity(Checker& check, const GameState& gs, int city) {
+    if (city == 0) return;
+    if (city < 0 || city > kCityCount || !gs.City(city).InUse)
+        check.Add("city " + std::to_string(city) + " does not exist");
+}
+
+void CheckEventReports(Checker& check, const GameState& gs) {
+    for (int i = 1; i <= kEventReportCount; ++i) {
+        const EventReport& report = gs.EventReport(i);
+        check.About("event report " + std::to_string(i));
+        check.Flag("InUse", report.InUse);
+        check.Flag("Unread", report.Unread);
+        check.Flag("Arrived", report.Arrived);
+        CheckDate(check, "EventDate", report.EventDate);
+        check.Ref("army", report.DestinationArmy, kArmyCount);
+        check.Range("Owner", report.Owner, 0, kSideCount);
+        check.Position("MsgColumn/MsgRow", report.MsgColumn, report.MsgRow);
+        check.Ref("corps", report.ReportingCorps, kCorpsCount);
+        CheckReportCity(check, gs, report.City);
+        check.Directions("Path", report.Path.Items, 5);
+    }
+}
+
+void CheckCombatReports(Checker& check, const GameState& gs) {
+    for (int i = 1; i <= kCombatReportCount; ++i) {
+        const CombatReport& report = gs.CombatReport(i);
+        check.About("combat report " + std::to_string(i));
+        check.Flag("InUse", report.InUse);
+        check.Flag("Unread", report.Unread);
+        check.Flag("Arrived", report.Arrived);
+        check.Flag("FellBack", report.FellBack);
+        check.Flag("EnemyWithdrew", report.EnemyWithdrew);
+        check.Flag("CavalryAction", report.CavalryAction);
+        check.Flag("Skirmish", report.Skirmish);
+        check.Flag("Supported", report.Supported);
+        CheckDate(check, "ReportDate", report.ReportDate);
+        check.Ref("army", report.DestinationArmy, kArmyCount);
+        check.Range("Side", report.Side, 0, kSideCount);
+        check.Position("BattleColumn/BattleRow", report.BattleColumn, report.BattleRow);
+        check.Ref("corps", report.Corps, kCorpsCount);
+        check.Directions("Path", report.Path.Items, 5);
     }
 }
 
@@ -388,6 +449,7 @@ void CheckSlotsAndNotices(Checker& check, const GameState& gs) {
         const Notice& notice = gs.Report(i);
         check.About("notice " + std::to_string(i));
         check.Flag("ReportInUse", notice.ReportInUse);
+        check.Range("ReportHour", notice.ReportHour, 0, kLastNoticeHour);
         check.Range("ReportSide", notice.ReportSide, 0, kSideCount);
         check.Text("ReportText", notice.ReportText);
     }
@@ -406,6 +468,8 @@ std::vector<std::string> ValidateRecord(const GameState& state) {
     CheckDivisions(check, state);
     CheckWagons(check, state);
     CheckMessengers(check, state);
+    CheckEventReports(check, state);
+    CheckCombatReports(check, state);
     CheckBridges(check, state);
     CheckHexes(check, state);
     CheckSlotsAndNotices(check, state);
