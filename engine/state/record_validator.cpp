@@ -21,12 +21,21 @@ constexpr int kFirstConditionalCountdown = 201, kLastConditionalCountdown = 210;
 
 class Checker {
   public:
-    // Sets the subject the following problems are about, e.g. "division 17".
-    void About(std::string subject) { subject_ = std::move(subject); }
+    // Sets the subject the following problems are about, e.g. "division 17" or "hex 10,5"; the
+    // words are put together only for a problem.
+    void About(std::string_view kind, int index = 0, int row = 0) {
+        kind_ = kind;
+        index_ = index;
+        row_ = row;
+    }
 
     void Add(const std::string& text) {
         ++count_;
-        if (problems_.size() < kMaxReportedProblems) problems_.push_back(subject_ + ": " + text);
+        if (problems_.size() >= kMaxReportedProblems) return;
+        std::string subject(kind_);
+        if (index_ != 0) subject += " " + std::to_string(index_);
+        if (row_ != 0) subject += "," + std::to_string(row_);
+        problems_.push_back(subject + ": " + text);
     }
 
     void Range(std::string_view field, long value, long low, long high) {
@@ -64,6 +73,14 @@ class Checker {
     void Trace(std::string_view field, const corvel::Trace& trace) {
         for (std::size_t k = 1; k < trace.size(); ++k) {
             const TraceEntry& entry = trace[k];
+            // Named only when something is wrong: a record holds over three thousand steps.
+            const auto sound = [](long column, long row) {
+                return (column == 0 && row == 0) ||
+                       GameState::OnMap(static_cast<int>(column), static_cast<int>(row));
+            };
+            if (sound(entry.FromColumn, entry.FromRow) && sound(entry.ToColumn, entry.ToRow) &&
+                entry.Direction >= 0 && entry.Direction <= 6)
+                continue;
             const std::string step = std::string(field) + " step " + std::to_string(k);
             Position(step + " from", entry.FromColumn, entry.FromRow);
             Position(step + " to", entry.ToColumn, entry.ToRow);
@@ -88,7 +105,9 @@ class Checker {
     }
 
   private:
-    std::string subject_;
+    std::string_view kind_;
+    int index_ = 0;
+    int row_ = 0;
     std::vector<std::string> problems_;
     std::size_t count_ = 0;
 };
@@ -137,7 +156,7 @@ void CheckHeader(Checker& check, const Header& h) {
 void CheckSides(Checker& check, const GameState& gs) {
     for (int s = 1; s <= kSideCount; ++s) {
         const SideRecord& side = gs.Side(s);
-        check.About("side " + std::to_string(s));
+        check.About("side", s);
         check.Flag("HumanPlayed", side.HumanPlayed);
         check.Flag("TwoPlayerMark", side.TwoPlayerMark);
         check.Flag("PasswordSet", side.PasswordSet);
@@ -156,7 +175,7 @@ void CheckSides(Checker& check, const GameState& gs) {
 void CheckCities(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kCityCount; ++i) {
         const City& city = gs.City(i);
-        check.About("city " + std::to_string(i));
+        check.About("city", i);
         check.Text("Name", city.Name);
         check.Flag("InUse", city.InUse);
         check.Position("Column/Row", city.Column, city.Row);
@@ -172,7 +191,7 @@ void CheckCities(Checker& check, const GameState& gs) {
 
 void CheckLeaders(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kLeaderCount; ++i) {
-        check.About("leader " + std::to_string(i));
+        check.About("leader", i);
         check.Text("LeaderName", gs.Leader(i).LeaderName);
     }
 }
@@ -180,7 +199,7 @@ void CheckLeaders(Checker& check, const GameState& gs) {
 void CheckArmies(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kArmyCount; ++i) {
         const Army& army = gs.Army(i);
-        check.About("army " + std::to_string(i));
+        check.About("army", i);
         check.Text("ArmyName", army.ArmyName);
         check.Flag("ArmyInUse", army.ArmyInUse);
         check.Flag("LocOperating", army.LocOperating);
@@ -203,7 +222,7 @@ void CheckArmies(Checker& check, const GameState& gs) {
 void CheckCorps(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kCorpsCount; ++i) {
         const Corps& corps = gs.Corps(i);
-        check.About("corps " + std::to_string(i));
+        check.About("corps", i);
         check.Text("CorpsName", corps.CorpsName);
         check.Flag("CorpsInUse", corps.CorpsInUse);
         check.Ref("leader", corps.CorpsLeader, kLeaderCount);
@@ -241,7 +260,7 @@ void CheckCorps(Checker& check, const GameState& gs) {
 void CheckDivisions(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
-        check.About("division " + std::to_string(i));
+        check.About("division", i);
         check.Text("DivisionName", d.DivisionName);
         check.Flag("DivisionInUse", d.DivisionInUse);
         check.Range("DivisionSide", d.DivisionSide, 0, kSideCount);
@@ -275,7 +294,7 @@ void CheckDivisions(Checker& check, const GameState& gs) {
 void CheckWagons(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kWagonCount; ++i) {
         const Wagon& w = gs.Wagon(i);
-        check.About("wagon " + std::to_string(i));
+        check.About("wagon", i);
         check.Flag("InUse", w.InUse);
         check.Ref("army", w.Army, kArmyCount);
         check.Range("Nation", w.Nation, 0, kSideCount);
@@ -296,7 +315,7 @@ void CheckMessengers(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kMessengerCount; ++i) {
         const Messenger& m = gs.Messenger(i);
         if (!m.MsgInUse && !m.MsgSide) continue;  // a free slot's leftovers are never read
-        check.About("messenger " + std::to_string(i));
+        check.About("messenger", i);
         check.Flag("MsgInUse", m.MsgInUse);
         check.Range("MsgSide", m.MsgSide, 0, kSideCount);
         check.Position("MsgColumn/MsgRow", m.MsgColumn, m.MsgRow);
@@ -325,7 +344,7 @@ void CheckReportCity(Checker& check, const GameState& gs, int city) {
 void CheckEventReports(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kEventReportCount; ++i) {
         const EventReport& report = gs.EventReport(i);
-        check.About("event report " + std::to_string(i));
+        check.About("event report", i);
         check.Flag("InUse", report.InUse);
         check.Flag("Unread", report.Unread);
         check.Flag("Arrived", report.Arrived);
@@ -342,7 +361,7 @@ void CheckEventReports(Checker& check, const GameState& gs) {
 void CheckCombatReports(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kCombatReportCount; ++i) {
         const CombatReport& report = gs.CombatReport(i);
-        check.About("combat report " + std::to_string(i));
+        check.About("combat report", i);
         check.Flag("InUse", report.InUse);
         check.Flag("Unread", report.Unread);
         check.Flag("Arrived", report.Arrived);
@@ -363,7 +382,7 @@ void CheckCombatReports(Checker& check, const GameState& gs) {
 void CheckBridges(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kBridgeCount; ++i) {
         const Bridge& b = gs.Bridge(i);
-        check.About("bridge " + std::to_string(i));
+        check.About("bridge", i);
         check.Position("ColumnA/RowA", b.ColumnA, b.RowA);
         check.Position("ColumnB/RowB", b.ColumnB, b.RowB);
         check.Range("Direction", b.Direction, 0, 3);
@@ -374,7 +393,7 @@ void CheckHexes(Checker& check, const GameState& gs) {
     for (int c = 1; c <= kMapColumns; ++c) {
         for (int r = 1; r <= kMapRows; ++r) {
             const HexCell& hex = gs.Hex(c, r);
-            check.About("hex " + std::to_string(c) + "," + std::to_string(r));
+            check.About("hex", c, r);
             check.Range("Terrain", hex.Terrain, 0, 7);
             check.Range("Territory", hex.Territory, 0, kSideCount);
             check.Range("StackCount", hex.StackCount, 0, kStackCapacity);
@@ -421,7 +440,7 @@ void CheckHexes(Checker& check, const GameState& gs) {
 void CheckSlotsAndNotices(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kMapSlotCount; ++i) {
         const MapSlot& slot = gs.MapSlot(i);
-        check.About("map slot " + std::to_string(i));
+        check.About("map slot", i);
         switch (slot.SlotKind) {
             case kSlotFree:
                 break;
@@ -447,7 +466,7 @@ void CheckSlotsAndNotices(Checker& check, const GameState& gs) {
     }
     for (int i = 1; i <= kNoticeCount; ++i) {
         const Notice& notice = gs.Report(i);
-        check.About("notice " + std::to_string(i));
+        check.About("notice", i);
         check.Flag("ReportInUse", notice.ReportInUse);
         check.Range("ReportHour", notice.ReportHour, 0, kLastNoticeHour);
         check.Range("ReportSide", notice.ReportSide, 0, kSideCount);
