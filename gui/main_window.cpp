@@ -420,16 +420,15 @@ bool TValdrenne::FormShow() {
             panels_[static_cast<std::size_t>(i)]->SetArrowGlyphs(down, up, hide);
     }
     running_ = true;
-    // Open on the viewing side's army headquarters.
-    if (const Army& army = game_.state.Army(game_.viewingSide); army.ArmyInUse)
-        ScrollToHex(army.HqShownColumn, army.HqShownRow);
-
     // 11-13. Resume play and bring the situation up to date as the day begins, as every front
     // end takes a game up; off-game battle results are entered before the orders phase.
     if (isSignalConnected(QMetaMethod::fromSignal(&TValdrenne::resumeRequested)))
         emit resumeRequested();
     else
         StartGame(game_, origin);
+    // Open on the viewing side's army headquarters, known once the game is taken up.
+    if (const Army& army = game_.state.Army(game_.viewingSide); army.ArmyInUse)
+        ScrollToHex(army.HqShownColumn, army.HqShownRow);
     if (header.OffGameResultsPending) emit offGameResultsRequested();
     dateCaption_->setText(DateText());
     Redraw();
