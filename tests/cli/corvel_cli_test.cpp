@@ -114,10 +114,17 @@ TEST_F(CorvelCli, BadInputGetsOneClearLineAndExitCode1) {
         {"route", " --from 2,17 --to 9,13 --op RoadRoute"},
         {"run", " --days 1" + out},
     };
+    const std::vector<const char*> everyKind = {"missing.adx", "dir.adx",   "pipe.adx",
+                                                "empty.adx",   "short.adx", "old.adx",
+                                                "noise.adx",   "text.adx",  "name.adx"};
+    // map-stats, route and run load through the same reader: a pipe, a file that is no game and
+    // a damaged game show that they use it and validate first.
+    const std::vector<const char*> pastTheReader = {"pipe.adx", "text.adx", "name.adx"};
     for (const auto& c : commands) {
-        for (const char* file : {"missing.adx", "dir.adx", "pipe.adx", "empty.adx", "short.adx",
-                                 "old.adx", "noise.adx", "text.adx", "name.adx"}) {
-            SCOPED_TRACE(std::string(c.command) + " " + file);
+        const std::string command = c.command;
+        const bool reader = command == "info" || command == "dump" || command == "validate";
+        for (const char* file : reader ? everyKind : pastTheReader) {
+            SCOPED_TRACE(command + " " + file);
             // timeout turns a program that waits for ever into a failure instead of a hung test.
             const test::CommandResult r =
                 test::RunCommand("timeout",
@@ -125,7 +132,7 @@ TEST_F(CorvelCli, BadInputGetsOneClearLineAndExitCode1) {
                                      Quoted(folder_ / file) + c.arguments,
                                  folder_.path());
             EXPECT_EQ(r.exitCode, 1);
-            const bool validate = std::string(c.command) == "validate";
+            const bool validate = command == "validate";
             const std::string& said = validate ? r.out : r.err;
             EXPECT_FALSE(said.empty());
             // Validate lists every problem of a file with a game's header; anything else is one
