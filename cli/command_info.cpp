@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "engine/admin/victory.h"
 #include "engine/core/text_encoding.h"
+#include "engine/scenarios/scenario_data.h"
 #include "engine/state/record_io.h"
 
 namespace corvel::cli {
@@ -58,8 +59,10 @@ int Run(const std::string& file) {
     const GameState& gs = *read.state;
     const Header& h = gs.Header();
     const int dryness = h.GroundDryness;
-    std::cout << "Scenario:   " << Cp1252ToUtf8(h.GameName.View()) << " (number "
-              << h.ScenarioNumber << ")\n"
+    const std::string_view title = ScenarioTitle(h.ScenarioNumber);
+    std::cout << "Scenario:   " << h.ScenarioNumber << ", "
+              << (title.empty() ? "none" : std::string(title)) << '\n'
+              << "Name:       " << Cp1252ToUtf8(h.GameName.View()) << '\n'
               << "Dates:      start " << DateText(h.StartDate) << ", current "
               << DateText(h.CurrentDate) << ", end " << DateText(h.EndDate) << '\n'
               << "Turn:       " << h.TurnNumber << " (" << h.DaysElapsed << " days elapsed)"

@@ -9,8 +9,8 @@
 #include "engine/map/map_queries.h"
 #include "engine/state/battle_record.h"
 #include "engine/state/record_io.h"
+#include "engine/turn/game_start.h"
 #include "engine/turn/headless_day.h"
-#include "engine/turn/turn_cycle.h"
 
 namespace corvel::cli {
 
@@ -75,9 +75,8 @@ int Run(const RunOptions& options) {
     Game game;
     game.state = std::move(*read.state);
     game.random.Seed(options.seed ? *options.seed : Random::ClockSeed());
-    game.viewingSide = ChooseViewingSide(game.state);
-
-    if (!game.state.Header().GameOver) StartOrders(game);
+    // Taken up as the window takes up a game it loads, so that both play the same game.
+    StartGame(game, GameOrigin::Loaded);
     for (int day = 1; day <= options.days && !game.state.Header().GameOver; ++day) {
         const DaySummary summary = PlayDay(game);
         std::string weather(WeatherWord(summary.weather));

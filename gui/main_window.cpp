@@ -27,6 +27,7 @@
 #include "engine/scenarios/game_type_setup.h"
 #include "engine/state/forces.h"
 #include "engine/state/record_io.h"
+#include "engine/turn/game_start.h"
 #include "gui/find_formation.h"
 #include "gui/floating_panel.h"
 #include "gui/map_view.h"
@@ -382,6 +383,7 @@ bool TValdrenne::FormShow() {
     }
 
     // 4-6. The set-up dialog, or the game the command line names, until a game is in memory.
+    GameOrigin origin = GameOrigin::NewScenario;
     while (true) {
         int selection = 0;
         QString loadFile;
@@ -432,7 +434,10 @@ bool TValdrenne::FormShow() {
                 "adx (*.adx)");
             if (loadFile.isEmpty()) continue;  // no file chosen: back to the set-up dialog
         }
-        if (LoadGameFrom(loadFile)) break;
+        if (LoadGameFrom(loadFile)) {
+            origin = GameOrigin::Loaded;
+            break;
+        }
         if (options_.SkipsSetupDialog()) {
             Fail("the saved game could not be loaded");
             return false;
@@ -455,23 +460,16 @@ bool TValdrenne::FormShow() {
             panels_[static_cast<std::size_t>(i)]->SetArrowGlyphs(down, up, hide);
     }
     running_ = true;
-    ShowArmyHeadquarters();
-
-    // 11. Resume play.
-    if (header.OffGameResultsPending) {
-        emit offGameResultsRequested();
-    } else if (isSignalConnected(QMetaMethod::fromSignal(&TValdrenne::resumeRequested))) {
+    // 11-13. Resume play and bring the situation up to date as the day begins, as every front
+    // end takes a game up; off-game battle results are entered before the orders phase.
+    if (isSignalConnected(QMetaMethod::fromSignal(&TValdrenne::resumeRequested)))
         emit resumeRequested();
-    } else {
-        EnterOrdersDisplay();
-    }
-
-    // 12-13. The situation as the day begins.
-    if (header.DaysElapsed == 0) UpdateVisibility(game_);
+    else
+        StartGame(game_, origin);
+    // Open on the viewing side's army headquarters, known once the game is taken up.
+    ShowArmyHeadquarters();
+    if (header.OffGameResultsPending) emit offGameResultsRequested();
     dateCaption_->setText(DateText());
-    UpdateTotals(game_.state);
-    TerritoryAndCaptures(game_, MapWindowOf(game_.state));
-    RebuildStacks(game_);
     Redraw();
     settings_.playbackSpeed = static_cast<std::int16_t>(
         std::clamp<int>(settings_.playbackSpeed, kMinPlaybackSpeed, kMaxPlaybackSpeed));
@@ -536,10 +534,8 @@ bool TValdrenne::LoadGameFrom(const QString& path) {
                                  QString("This game cannot be loaded.\n\n%1").arg(why));
         return false;
     }
+    // The viewing side and the reported positions are set as the game is taken up.
     game_.state = std::move(*read.state);
-    InitReportedPositions(game_, false);
-    // The Coalition when a person plays it, else France; the two-player resume may change it.
-    game_.viewingSide = game_.state.Side(2).HumanPlayed ? 2 : 1;
     if (running_) {
         // The file's picture numbers, slots and screen positions are whatever its writer left
         // (nothing at all from the command line): the pictures are made again for this game.
@@ -550,19 +546,6 @@ bool TValdrenne::LoadGameFrom(const QString& path) {
     }
     emit gameLoaded();
     return true;
-}
-
-void TValdrenne::EnterOrdersDisplay() {
-    PlaySound(SoundEffect::TurnProcess);
-    Header& header = game_.state.Header();
-    header.OrdersEnded = 0;
-    header.CurrentBattle = 0;
-    SetMessageText({});
-    dateCaption_->setText(DateText());
-    SetPhaseCaption("Orders Phase");
-    header.InputMode = 1;
-    game_.mode = InteractionMode::Orders;
-    ShowOrdersDisplay();
 }
 
 QString TValdrenne::DateText() const {

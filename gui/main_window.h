@@ -111,8 +111,6 @@ class TValdrenne : public QWidget, public Frontend {
     void ShowRoute(int column, int row, std::span<const int> directions);
     // Starts the movement animation of a replay hour at the playback speed.
     void StartMovementAnimation();
-    // The display part of the start of an orders phase: captions, input mode, toggles, sound.
-    void EnterOrdersDisplay();
     // Shows or hides the strategic map.
     void ToggleStrategicMap();
     void ToggleUnits();

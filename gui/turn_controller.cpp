@@ -1,20 +1,12 @@
 #include "gui/turn_controller.h"
 
-#include "engine/admin/reports.h"
+#include "engine/turn/game_start.h"
 #include "engine/turn/turn_cycle.h"
 #include "gui/dialogs/victory_form.h"
 #include "gui/main_window.h"
 #include "gui/report_forms.h"
 
 namespace corvel {
-
-namespace {
-
-// Notices are stamped with the hour they were made: 0 before the day's movement, 1..24 during
-// it, 25 for the combat set-up and the admin phase after it.
-constexpr int kLastNoticeHour = kHoursPerDay + 1;
-
-}  // namespace
 
 TurnController::TurnController(TValdrenne& window) : QObject(&window), window_(window) {
     connect(&window_, &TValdrenne::gameLoaded, this, [this] {
@@ -40,18 +32,13 @@ TurnController::TurnController(TValdrenne& window) : QObject(&window), window_(w
 }
 
 void TurnController::ResumeGame() {
-    Game& game = window_.game();
-    if (loadedGame_) game.viewingSide = ChooseViewingSide(game.state);
+    const GameOrigin origin = loadedGame_ ? GameOrigin::Loaded : GameOrigin::NewScenario;
     loadedGame_ = false;
     dayProcessed_ = false;
     replaying_ = false;
     window_.PlaybackTicker().stop();
     window_.MovementTicker().stop();
-    // Notices that waited in the record (a continued game keeps those not yet shown).
-    for (int hour = 0; hour <= kLastNoticeHour; ++hour)
-        ShowNoticesOfHour(game, hour);
-    StartOrders(game);
-    DrawOrdersBtns(game);
+    StartGame(window_.game(), origin);
 }
 
 void TurnController::EndOrdersPhase() {

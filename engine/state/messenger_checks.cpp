@@ -109,33 +109,12 @@ void CheckUnitReports(const GameState& gs, const ProblemSink& sink) {
     }
 }
 
-void CheckCombatAndEventReports(const GameState& gs, const ProblemSink& sink) {
-    for (int i = 1; i <= kCombatReportCount; ++i) {
-        const CombatReport& r = gs.CombatReport(i);
-        if (!r.InUse) continue;
-        const Reporter check(sink, "combat report " + std::to_string(i));
-        CheckRide(check, r, r.Side);
-        check.Position("hex", r.StartColumn, r.StartRow);
-        check.Ref("corps", r.Corps, kCorpsCount);
-    }
-    for (int i = 1; i <= kEventReportCount; ++i) {
-        const EventReport& r = gs.EventReport(i);
-        if (!r.InUse) continue;
-        const Reporter check(sink, "event report " + std::to_string(i));
-        CheckRide(check, r, 0);
-        check.Position("hex", r.MsgColumn, r.MsgRow);
-        check.Ref("city", r.City, kCityCount);
-        check.Ref("corps", r.ReportingCorps, kCorpsCount);
-    }
-}
-
 }  // namespace
 
 void CheckMessageRecords(const GameState& gs, const ProblemSink& report) {
     CheckMessengers(gs, report);
     CheckCorpsReports(gs, report);
     CheckUnitReports(gs, report);
-    CheckCombatAndEventReports(gs, report);
 }
 
 }  // namespace corvel

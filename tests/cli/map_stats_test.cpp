@@ -18,7 +18,7 @@ namespace {
 class CliMapStats : public ::testing::Test {
   protected:
     std::string Write(GameState& gs, const std::string& name) {
-        gs.Header().FormatVersion = kFormatVersion;
+        test::SetGameHeader(gs);
         const std::string path = (folder_ / name).string();
         EXPECT_EQ(WriteRecord(gs, path), "");
         return path;
@@ -32,7 +32,6 @@ class CliMapStats : public ::testing::Test {
 TEST_F(CliMapStats, CountsEverySideOnce) {
     test::RouteBoard board;  // all Clear
     board.gs.Hex(3, 3).Terrain = 3;
-    board.gs.Hex(4, 4).Terrain = 9;  // no terrain of the game
     board.RoadAlong({{10, 10}, {10, 11}, {11, 11}});
     board.River({10, 10}, 4);         // class 2 on the road side, stored in (10,11)
     board.BridgeOn({10, 11}, 1, 12);  // broken: both road entries 5
@@ -44,8 +43,8 @@ TEST_F(CliMapStats, CountsEverySideOnce) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
               "Road hexes: 4\n"
-              "Terrain: Sea 0, Clear 1670, Broken 0, Woods 1, Marsh 0, Rough 0, Town 0, Impassable "
-              "0, other 1\n"
+              "Terrain: Sea 0, Clear 1671, Broken 0, Woods 1, Marsh 0, Rough 0, Town 0, Impassable "
+              "0\n"
               "Road entries: 6\n"
               "Road sides: 4\n"
               "River sides: 3 (class 1: 1, class 2: 1, class 3: 1)\n"

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include "engine/state/record_io.h"
-
+#include "engine/turn/game_start.h"
+#include "engine/turn/headless_day.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -77,6 +79,39 @@ TEST(CorvelCliRun, PlaysToTheEndOfTheScenarioAndGivesTheVerdict) {
         EXPECT_NE(info.out.find(line), std::string::npos) << line << "\n" << info.out;
     EXPECT_EQ(run("info " + game).out.find("Verdict:"), std::string::npos)
         << "no verdict before the end";
+}
+
+// The window takes a game up through the engine's StartGame before its first orders phase;
+// corvel-cli run must play the very game the window plays from the same file and seed, under the
+// fog of war too, where the first day's visibility draws on the random generator.
+TEST(CorvelCliRun, PlaysTheGameTheWindowPlaysFromTheSameFileAndSeed) {
+    test::TempFolder folder;
+    const auto run = [&](const std::string& arguments) {
+        return test::RunCommand(CORVEL_CLI, arguments, folder.path());
+    };
+    for (const char* fog : {"1", "3"}) {
+        SCOPED_TRACE(std::string("fog ") + fog);
+        const std::filesystem::path game = folder / "new.adx";
+        ASSERT_EQ(
+            run("new --scenario 5 --fog " + std::string(fog) + " --out " + test::ShellQuoted(game))
+                .exitCode,
+            0);
+        const test::CommandResult played =
+            run("run " + test::ShellQuoted(game) + " --days 2 --seed 12 --out " +
+                test::ShellQuoted(folder / "cli.adx"));
+        ASSERT_EQ(played.exitCode, 0) << played.err;
+
+        Game window;
+        RecordRead read = LoadGameFile(game);
+        ASSERT_TRUE(read.state) << read.error;
+        window.state = std::move(*read.state);
+        window.random.Seed(12);
+        StartGame(window, GameOrigin::Loaded);
+        PlayDay(window);
+        PlayDay(window);
+        const std::span<const std::uint8_t> bytes = std::as_const(window.state).Bytes();
+        EXPECT_TRUE(test::FileBytes(folder / "cli.adx") == std::string(bytes.begin(), bytes.end()));
+    }
 }
 
 TEST(CorvelCliRun, RefusesBadInput) {

@@ -48,7 +48,7 @@ TEST(MessengerChecks, EachDamageIsNamed) {
              g.CombatReport(2).InUse = 1;
              g.CombatReport(2).Path[5] = 8;
          },
-         "combat report 2: path holds direction 8"},
+         "combat report 2: Path holds direction 8"},
         {[](GameState& g) {
              g.EventReport(40).InUse = 1;
              g.EventReport(40).City = 53;

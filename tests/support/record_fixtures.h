@@ -57,6 +57,18 @@ inline std::size_t DivisionAt(int i) {
     return kDivisionsAt + (i - 1) * kDivisionSize;
 }
 
+// What the header of every game holds, on a record that holds only what a test draws: the map
+// window, the format version, and clear weather on dry ground.
+inline void SetGameHeader(GameState& gs) {
+    PutU16(gs, 87, 1);  // map window
+    PutU16(gs, 89, 1);
+    PutU16(gs, 91, 76);
+    PutU16(gs, 93, 22);
+    PutU8(gs, 119, 1);     // Weather: clear
+    PutU8(gs, 120, 9);     // GroundDryness
+    PutU16(gs, 121, 305);  // FormatVersion
+}
+
 // A small game: the header of a scenario in October 1805, two cities, a French army of one
 // corps with one division, and a Coalition army.
 inline GameState CraftedRecord() {
