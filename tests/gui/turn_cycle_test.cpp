@@ -17,6 +17,7 @@
 #include "engine/admin/reports.h"
 #include "engine/core/text_encoding.h"
 #include "engine/map/hex_geometry.h"
+#include "engine/movement/division_movement.h"
 #include "engine/scenarios/scenario_data.h"
 #include "engine/state/record_io.h"
 #include "engine/turn/game_start.h"
@@ -152,6 +153,8 @@ TEST_F(TurnCycleTest, AnOwnDivisionGlidesAlongItsTraceThenTheReplayGoesOn) {
     window->SideButton("End orders")->click();
     window->SideButton("Playback")->click();
     window->PlaybackTicker().stop();  // the test steps the hours itself
+    // Only the step written below moves anything in this replay.
+    ClearTraces(game.state);
 
     int mover = 0;
     for (int i = 1; i <= kDivisionCount && mover == 0; ++i) {
