@@ -1,5 +1,7 @@
 #include "gui/turn_controller.h"
 
+#include "engine/combat/battle_phase.h"
+
 #include "engine/turn/game_start.h"
 #include "engine/turn/turn_cycle.h"
 #include "gui/dialogs/victory_form.h"
@@ -76,9 +78,10 @@ void TurnController::ReplayHour() {
             window_.StartMovementAnimation();
             return;
         case ReplayTick::BattlesPending:
-            // Pitched battles have no display of their own yet: the day closes as a day
-            // without battles would.
+            // Until the battle screens are built, the day's battles are fought as a headless day
+            // fights them, with the computer's plan for both sides, and their notices shown.
             replaying_ = false;
+            FightBattlesAutomatically(game);
             FinishTurn(game);
             return;
         case ReplayTick::DayOver:
