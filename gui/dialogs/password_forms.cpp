@@ -88,6 +88,8 @@ TSetPasswordForm::TSetPasswordForm(int side, QWidget* parent) : QDialog(parent) 
     fields->addRow("Password", password_);
     fields->addRow("Confirm Password", confirm_);
     auto* layout = new QVBoxLayout(this);
+    // The form grows with a message of two lines rather than cutting it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(side_);
     layout->addLayout(fields);
     layout->addWidget(message_);
@@ -126,6 +128,8 @@ TCheckPasswordForm::TCheckPasswordForm(const GameState& gs, int side, QWidget* p
     auto* fields = new QFormLayout;
     fields->addRow("Password", password_);
     auto* layout = new QVBoxLayout(this);
+    // The form grows with a message of two lines rather than cutting it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(side_);
     layout->addLayout(fields);
     layout->addWidget(message_);

@@ -1,5 +1,6 @@
 #include "gui/shell/exchange_controller.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
@@ -28,6 +29,13 @@ QString FromRecord(std::string_view text) {
 
 QString SideName(int side) {
     return side == kSideCoalition ? "the Coalition" : "France";
+}
+
+// The password form stands below the hand-over banner, which stays readable above it.
+void PlaceBelowBanner(QDialog& form, QWidget& window) {
+    form.adjustSize();
+    const QPoint topLeft((window.width() - form.width()) / 2, window.height() * 11 / 20);
+    form.move(window.mapToGlobal(topLeft));
 }
 
 }  // namespace
@@ -69,11 +77,13 @@ void ExchangeController::AskPasswordThenBegin() {
         case PasswordAsk::Check: {
             // Asked until right; backing out leaves the screen up, the map hidden.
             TCheckPasswordForm form(game.state, side, &window_);
+            PlaceBelowBanner(form, window_);
             if (form.exec() != QDialog::Accepted) return;
             break;
         }
         case PasswordAsk::Choose: {
             TSetPasswordForm form(side, &window_);
+            PlaceBelowBanner(form, window_);
             if (form.exec() != QDialog::Accepted) return;
             SetPassword(game, side, form.Password());
             break;
