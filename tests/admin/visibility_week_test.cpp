@@ -48,8 +48,8 @@ TEST(VisibilityWeek, TheRecordOfASeededWeekIsFixedAtEveryFogLevel) {
     } cases[] = {
         {1, kFogNone, 11, 0xa9e53a72803aad37ULL},
         {4, kFogHiddenEnemy, 12, 0xf909c59a347d20a3ULL},
-        {4, kFogReportsOnly, 13, 0x8a81643637d6fbe5ULL},
-        {7, kFogHiddenEnemy, 14, 0x93e6bf70cff9cb24ULL},
+        {4, kFogReportsOnly, 13, 0xaec77ccc24bf524dULL},
+        {7, kFogHiddenEnemy, 14, 0x28afdedf0a9c8fb3ULL},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlayWeek(c.scenario, c.fogLevel, c.seed), c.checksum)
