@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <utility>
 
 #include "engine/admin/captures.h"
@@ -15,15 +16,23 @@ namespace {
 
 constexpr int kTownTerrain = 6;
 
-// One bit per side (France 1, Coalition 2) for every hex of the map.
+// One bit per side (France 1, Coalition 2) for every hex of the map, with the list of the hexes
+// marked, in the order they were first marked: most of the map is empty, and the passes over it
+// visit only the hexes near the forces.
 class SideGrid {
   public:
     void Mark(int column, int row, int side) {
-        if (GameState::OnMap(column, row)) bits_[Index(column, row)] |= Bit(side);
+        if (!GameState::OnMap(column, row)) return;
+        const std::size_t at = Index(column, row);
+        if (bits_[at] == 0)
+            marked_[count_++] = {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row)};
+        bits_[at] |= Bit(side);
     }
+    // The sides marked in the hex: bit 1 France, bit 2 the Coalition.
+    std::uint8_t Sides(int column, int row) const { return bits_[Index(column, row)]; }
     // The one side marked in the hex, or 0 for none or both.
     int OnlySide(int column, int row) const {
-        switch (bits_[Index(column, row)]) {
+        switch (Sides(column, row)) {
             case 1:
                 return kSideFrance;
             case 2:
@@ -32,14 +41,29 @@ class SideGrid {
                 return 0;
         }
     }
+    struct Marked {
+        std::uint8_t column;
+        std::uint8_t row;
+    };
+    std::span<const Marked> MarkedHexes() const {
+        return std::span<const Marked>(marked_).first(count_);
+    }
 
   private:
+    static constexpr std::size_t kHexes = kMapColumns * kMapRows;
     static std::size_t Index(int column, int row) {
         return static_cast<std::size_t>((column - 1) * kMapRows + (row - 1));
     }
     static std::uint8_t Bit(int side) { return side == kSideFrance ? 1 : 2; }
-    std::array<std::uint8_t, kMapColumns * kMapRows> bits_{};
+    std::array<std::uint8_t, kHexes> bits_{};
+    std::array<Marked, kHexes> marked_;
+    std::size_t count_ = 0;
 };
+
+bool Inside(const SideGrid::Marked& at, const MapWindow& window) {
+    return at.column >= window.minColumn && at.column <= window.maxColumn &&
+           at.row >= window.minRow && at.row <= window.maxRow;
+}
 
 bool SideOnMap(const Division& d) {
     return d.DivisionInUse && (d.DivisionSide == kSideFrance || d.DivisionSide == kSideCoalition) &&
@@ -56,18 +80,27 @@ void SetTerritory(GameState& gs, int column, int row, int side) {
     if (hex.Territory != side) hex.Territory = static_cast<std::int16_t>(side);
 }
 
-// Step 1: the hexes of the rectangle where only one side stands.
-void MarkHeldHexes(GameState& gs, const MapWindow& rect) {
-    SideGrid standing;
+// Where the divisions of each side stand.
+// Where the divisions of each side stand, in the grid and in the memo of the ground's marking.
+void StandingDivisions(const GameState& gs, SideGrid& standing, GroundMemo& positions) {
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
-        if (SideOnMap(d)) standing.Mark(d.DivisionColumn, d.DivisionRow, d.DivisionSide);
+        if (!SideOnMap(d)) continue;
+        standing.Mark(d.DivisionColumn, d.DivisionRow, d.DivisionSide);
+        const auto at = static_cast<std::size_t>(3 * (i - 1));
+        positions.forces[at] = d.DivisionSide;
+        positions.forces[at + 1] = d.DivisionColumn;
+        positions.forces[at + 2] = d.DivisionRow;
     }
-    for (int column = rect.minColumn; column <= rect.maxColumn; ++column) {
-        for (int row = rect.minRow; row <= rect.maxRow; ++row) {
-            const int side = standing.OnlySide(column, row);
-            if (side != 0 && TerrainAt(gs, column, row) != 0) SetTerritory(gs, column, row, side);
-        }
+}
+
+// Step 1: the hexes of the rectangle where only one side stands.
+void MarkHeldHexes(GameState& gs, const SideGrid& standing, const MapWindow& rect) {
+    for (const SideGrid::Marked& at : standing.MarkedHexes()) {
+        if (!Inside(at, rect)) continue;
+        const int side = standing.OnlySide(at.column, at.row);
+        if (side != 0 && TerrainAt(gs, at.column, at.row) != 0)
+            SetTerritory(gs, at.column, at.row, side);
     }
 }
 
@@ -94,28 +127,35 @@ const std::array<Offset, 19>& WithinTwo(int column) {
 }
 
 // Step 2: the open ground of the whole window within reach of only one side. Only hexes near a
-// division can have a side in reach, so those are the ones visited.
-void MarkControlledGround(GameState& gs, const MapWindow& window) {
+// division can have a side in reach, so those are the ones visited, each once; divisions stacked
+// in a hex reach the same ground, so each hex with divisions is spread from once per side.
+void MarkControlledGround(GameState& gs, const SideGrid& standing, const MapWindow& window) {
     SideGrid reach;
-    for (int i = 1; i <= kDivisionCount; ++i) {
-        const Division& d = gs.Division(i);
-        if (!SideOnMap(d)) continue;
-        for (const Offset& o : WithinTwo(d.DivisionColumn))
-            reach.Mark(d.DivisionColumn + o.column, d.DivisionRow + o.row, d.DivisionSide);
-    }
-    for (int i = 1; i <= kDivisionCount; ++i) {
-        const Division& d = gs.Division(i);
-        if (!SideOnMap(d)) continue;
-        for (const Offset& o : WithinTwo(d.DivisionColumn)) {
-            const int column = d.DivisionColumn + o.column;
-            const int row = d.DivisionRow + o.row;
-            if (!InMapWindow(column, row, window)) continue;
-            const int side = reach.OnlySide(column, row);
-            if (side == 0) continue;
-            const int terrain = TerrainAt(gs, column, row);
-            if (terrain != 0 && terrain != kTownTerrain) SetTerritory(gs, column, row, side);
+    for (const SideGrid::Marked& at : standing.MarkedHexes()) {
+        const std::uint8_t sides = standing.Sides(at.column, at.row);
+        for (const Offset& o : WithinTwo(at.column)) {
+            if (sides & 1) reach.Mark(at.column + o.column, at.row + o.row, kSideFrance);
+            if (sides & 2) reach.Mark(at.column + o.column, at.row + o.row, kSideCoalition);
         }
     }
+    for (const SideGrid::Marked& at : reach.MarkedHexes()) {
+        if (!Inside(at, window)) continue;
+        const int side = reach.OnlySide(at.column, at.row);
+        if (side == 0) continue;
+        const int terrain = TerrainAt(gs, at.column, at.row);
+        if (terrain != 0 && terrain != kTownTerrain) SetTerritory(gs, at.column, at.row, side);
+    }
+}
+
+bool SameWindow(const MapWindow& a, const MapWindow& b) {
+    return a.minColumn == b.minColumn && a.minRow == b.minRow && a.maxColumn == b.maxColumn &&
+           a.maxRow == b.maxRow;
+}
+
+// Whether the open ground was last marked from these positions, on this map and window.
+bool SameGround(const GroundMemo& last, const GroundMemo& now) {
+    return last.valid && last.hexes == now.hexes && SameWindow(last.window, now.window) &&
+           last.forces == now.forces;
 }
 
 MapWindow Clip(const MapWindow& rect, const MapWindow& window) {
@@ -128,8 +168,17 @@ MapWindow Clip(const MapWindow& rect, const MapWindow& window) {
 void TerritoryAndCaptures(Game& game, const MapWindow& rect) {
     GameState& gs = game.state;
     const MapWindow window = MapWindowOf(gs);
-    MarkHeldHexes(gs, Clip(rect, window));
-    MarkControlledGround(gs, window);
+    SideGrid standing;
+    GroundMemo now;
+    now.valid = true;
+    now.hexes = std::as_const(gs).HexVersion();
+    now.window = window;
+    StandingDivisions(gs, standing, now);
+    MarkHeldHexes(gs, standing, Clip(rect, window));
+    if (!SameGround(game.ground, now)) {
+        MarkControlledGround(gs, standing, window);
+        game.ground = now;
+    }
 
     for (int c = 1; c <= kCityCount; ++c) {
         const City& city = gs.City(c);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/admin/ground_memo.h"
 #include "engine/core/frontend.h"
 #include "engine/core/random.h"
 #include "engine/map/hex_geometry.h"
@@ -38,6 +39,8 @@ class Game {
 
     // The route search's work grid and the shared route buffer that every route search fills.
     RouteEngine routes;
+    // What the ground was last marked from, so that an hour in which nobody moved marks it once.
+    GroundMemo ground;
     // The shared walker position that StepHex moves one hex at a time.
     HexPos walker;
     // The hour of the movement phase, 1..24; 0 outside it.

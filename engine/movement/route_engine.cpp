@@ -442,6 +442,28 @@ bool RouteEngine::Extract(HexPos start, HexPos target, int targetCostLimit) {
     return true;
 }
 
+std::uint8_t RouteEngine::MapOnlyMaskBits(const RouteMasks& m, const InfluenceProvider* influence) {
+    if (m.ownGround || m.friendlyInfluence || m.enemyHeld || m.enemyTracks || m.foreignNeighbours ||
+        m.closeCities || m.river || influence != nullptr)
+        return 0;
+    return static_cast<std::uint8_t>((m.roads ? 1 : 0) | (m.terrain ? 2 : 0) | (m.land ? 4 : 0));
+}
+
+void RouteEngine::FollowBridges(const GameState& gs) {
+    bool changed = bridgesStamp_ == 0;
+    // Straight from the record's bytes: this runs before every search that may be kept.
+    const std::uint8_t* bridge = gs.Bytes().data() + layout::kBridges.first;
+    for (int b = 1; b <= kBridgeCount; ++b, bridge += layout::kBridges.elementSize) {
+        const bool damaged = ReadI16(bridge, static_cast<int>(offsetof(Bridge, Damage))) != 0;
+        if (damaged_[static_cast<std::size_t>(b)] != damaged) {
+            damaged_[static_cast<std::size_t>(b)] = damaged;
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    if (++bridgesStamp_ == 0) bridgesStamp_ = 1;
+}
+
 bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const RouteMasks& masks,
                       const InfluenceProvider* influence, int targetCostLimit) {
     if (++stamp_ == 0) {  // the stamps wrapped: forget every older search explicitly
@@ -449,12 +471,38 @@ bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const Ro
             cell.stamp = 0;
         stamp_ = 1;
     }
+    window_ = MapWindowOf(gs);
+    FollowHexTable(gs, window_);
+
+    // A search on the map alone that was made before, on the same map, is answered from memory.
+    const std::uint8_t maskBits = MapOnlyMaskBits(masks, influence);
+    KeptRoute* kept = nullptr;
+    if (maskBits != 0 && Inside(start, window_) && Inside(target, window_)) {
+        FollowBridges(gs);
+        const std::size_t slot =
+            (static_cast<std::size_t>(IndexOf(start.column, start.row)) * 31 +
+             static_cast<std::size_t>(IndexOf(target.column, target.row)) * 7 + maskBits) %
+            kKeptRoutes;
+        kept = &kept_[slot];
+        if (kept->mapStamp == mapStamp_ && kept->bridgesStamp == bridgesStamp_ &&
+            kept->startColumn == start.column && kept->startRow == start.row &&
+            kept->targetColumn == target.column && kept->targetRow == target.row &&
+            kept->maskBits == maskBits && kept->costLimit == targetCostLimit) {
+            if (kept->extracted) {
+                // As Extract writes it.
+                std::copy_n(kept->steps.begin(), kept->length, buffer.steps.begin());
+                buffer.length = kept->length;
+                buffer.success = true;
+                buffer.cost = kept->cost;
+            }
+            return kept->extracted;
+        }
+    }
+
     gs_ = &gs;
     hexBytes_ = gs.Bytes().data() + layout::kHexes.first;
     masks_ = &masks;
     influence_ = influence;
-    window_ = MapWindowOf(gs);
-    FollowHexTable(gs, window_);
     bool extracted = false;
     if (Inside(start, window_) && Inside(target, window_)) {
         Prepare(start, target);
@@ -464,6 +512,23 @@ bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const Ro
     hexBytes_ = nullptr;
     masks_ = nullptr;
     influence_ = nullptr;
+
+    if (kept != nullptr) {
+        kept->mapStamp = mapStamp_;
+        kept->bridgesStamp = bridgesStamp_;
+        kept->startColumn = static_cast<std::uint8_t>(start.column);
+        kept->startRow = static_cast<std::uint8_t>(start.row);
+        kept->targetColumn = static_cast<std::uint8_t>(target.column);
+        kept->targetRow = static_cast<std::uint8_t>(target.row);
+        kept->maskBits = maskBits;
+        kept->costLimit = static_cast<std::int16_t>(targetCostLimit);
+        kept->extracted = extracted;
+        if (extracted) {
+            kept->cost = static_cast<std::int16_t>(buffer.cost);
+            kept->length = static_cast<std::uint8_t>(buffer.length);
+            std::copy_n(buffer.steps.begin(), buffer.length, kept->steps.begin());
+        }
+    }
     return extracted;
 }
 

@@ -165,6 +165,32 @@ class RouteEngine {
     GameState::HexTableVersion hexVersion_{};
     MapWindow stepsWindow_;  // the window the cells' steps were worked out in
 
+    // Searches whose masks read nothing but the map (road, terrain and land routes) give the
+    // same route for the same ends while the map, the window and the bridges stand as they did:
+    // messengers riding to the same recipient from the same hex, hour after hour and one after
+    // the other, ask the same question many times a day. Their answers are kept, a few hundred
+    // of them, and overwritten by later ones.
+    struct KeptRoute {
+        std::uint32_t mapStamp = 0;  // 0: nothing kept
+        std::uint32_t bridgesStamp = 0;
+        std::uint8_t startColumn = 0, startRow = 0, targetColumn = 0, targetRow = 0;
+        std::uint8_t maskBits = 0;
+        bool extracted = false;
+        std::int16_t costLimit = 0;
+        std::int16_t cost = 0;
+        std::uint8_t length = 0;
+        std::array<std::uint8_t, kRouteMaxSteps> steps{};
+    };
+    static constexpr std::size_t kKeptRoutes = 512;
+    // Mask bits of a search that reads only the map; 0 for a search that reads anything else.
+    static std::uint8_t MapOnlyMaskBits(const RouteMasks& masks,
+                                        const InfluenceProvider* influence);
+    // Follows the damage of the bridges, which the step test reads from the record.
+    void FollowBridges(const GameState& gs);
+    std::array<KeptRoute, kKeptRoutes> kept_{};
+    std::array<bool, kBridgeCount + 1> damaged_{};
+    std::uint32_t bridgesStamp_ = 0;
+
     // For each column, the hex distance to the target less one, for the rows lowRow..highRow.
     struct ColumnReach {
         std::int16_t stepsLessOne;

@@ -1,5 +1,6 @@
 #include "step_reports.h"
 
+#include "engine/command/report_messages.h"
 #include "engine/state/header_record.h"
 
 namespace corvel {
@@ -11,20 +12,6 @@ int ArmyOfSide(const GameState& gs, int side) {
     for (int a = 1; a <= kArmyCount; ++a)
         if (gs.Army(a).ArmyNation == side) return a;
     return 0;
-}
-
-template <typename Report>
-void StampReport(const Game& game, Report& report, int army, int side, int column, int row) {
-    const GameState& gs = game.state;
-    report.InUse = 1;
-    report.ReportDate = gs.Header().CurrentDate;
-    report.ReportHour = static_cast<std::uint8_t>(game.hour);
-    report.DestinationArmy = static_cast<std::int16_t>(army);
-    report.Side = static_cast<std::uint8_t>(side);
-    report.MsgColumn = static_cast<std::uint8_t>(column);
-    report.MsgRow = static_cast<std::uint8_t>(row);
-    report.HqColumn = gs.Army(army).HqColumn;
-    report.HqRow = gs.Army(army).HqRow;
 }
 
 // The division's own army hears where it stands and how it fares.
