@@ -39,6 +39,12 @@ int Run(const RunOptions& options) {
         std::cout << DateText(summary.date) << ": " << weather << ", " << summary.battles
                   << (summary.battles == 1 ? " battle" : " battles") << ", victory points "
                   << summary.victoryPoints << (summary.gameOver ? ", game over" : "") << '\n';
+        for (int side = 1; side <= kSideCount; ++side) {
+            const SupplyHoldings& held = summary.supply[static_cast<std::size_t>(side)];
+            std::cout << "  " << (side == kSideFrance ? "France" : "Coalition")
+                      << " supply: depots " << held.depots << ", wagons " << held.wagons
+                      << ", corps trains " << held.corpsTrains << '\n';
+        }
     }
     const std::string error = WriteRecord(game.state, options.out);
     if (!error.empty()) {

@@ -11,6 +11,7 @@
 #include "engine/map/hex_geometry.h"
 #include "engine/movement/route_engine.h"
 #include "engine/state/game_state.h"
+#include "engine/supply/supply_ledger.h"
 
 namespace corvel {
 
@@ -38,6 +39,8 @@ class Game {
     // The side whose forces, orders and notices the window shows now: 0 none, 1, 2.
     int viewingSide = 0;
     InteractionMode mode = InteractionMode::Processing;
+    // The book of supplies made and destroyed in this run (not saved).
+    SupplyLedger supplyLedger;
     // Where saved games and autosaves go; empty in headless runs, which write no autosave.
     std::filesystem::path savedGamesFolder;
 

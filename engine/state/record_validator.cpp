@@ -1,5 +1,7 @@
 #include "record_validator.h"
 
+#include "supply_checks.h"
+
 #include <cctype>
 #include <string_view>
 
@@ -409,6 +411,8 @@ std::vector<std::string> ValidateRecord(const GameState& state) {
     CheckBridges(check, state);
     CheckHexes(check, state);
     CheckSlotsAndNotices(check, state);
+    for (const auto& [subject, text] : SupplyFieldProblems(state))
+        check.About(subject), check.Add(text);
     return check.Result();
 }
 

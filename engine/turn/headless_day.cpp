@@ -22,6 +22,8 @@ DaySummary PlayDay(Game& game) {
     summary.weather = h.Weather;
     summary.victoryPoints = game.state.Ledger().VictoryPoints;
     summary.gameOver = h.GameOver != 0;
+    for (int side = 1; side <= kSideCount; ++side)
+        summary.supply[static_cast<std::size_t>(side)] = HoldingsOf(game.state, side);
     return summary;
 }
 

@@ -2,7 +2,10 @@
 // tests.
 #pragma once
 
+#include <array>
+
 #include "engine/core/game.h"
+#include "engine/supply/supply_ledger.h"
 
 namespace corvel {
 
@@ -12,6 +15,7 @@ struct DaySummary {
     int battles = 0;        // pitched battles found by the combat set-up
     int victoryPoints = 0;  // the balance after the day, positive in France's favour
     bool gameOver = false;
+    std::array<SupplyHoldings, 3> supply{};  // by side, after the day's supply phase
 };
 
 // Ends the orders phase with the orders already given, processes the day, runs its replay and
