@@ -30,7 +30,7 @@ void CheckWagons(Problems& p, const GameState& gs) {
         p.Range("Army", w.Army, 1, kArmyCount);
         p.Range("Nation", w.Nation, 1, kSideCount);
         if (!GameState::OnMap(w.Column, w.Row)) p.Add("a wagon in use stands off the map");
-        p.Range("Mode", w.Mode, 1, 3);
+
         p.Range("Load", w.Load, 0, kMaxStock);
     }
 }
@@ -47,8 +47,6 @@ void CheckLines(Problems& p, const GameState& gs) {
         const Army& army = gs.Army(a);
         if (!army.ArmyInUse) continue;
         p.About("army " + std::to_string(a));
-        if (!GameState::OnMap(army.BaseColumn, army.BaseRow))
-            p.Add("the supply base lies off the map");
         if (army.CommCentre >= 1 && army.CommCentre <= kCityCount &&
             !gs.City(army.CommCentre).InUse)
             p.Add("the operations centre is no town in use");

@@ -27,6 +27,13 @@ TEST(CorvelCliRun, PlaysAWeekAndGivesTheSameFileForTheSameSeed) {
         ++days;
         EXPECT_NE(line.find(", 1805: "), std::string::npos) << line;
         EXPECT_NE(line.find("victory points"), std::string::npos) << line;
+        // Each side's supply after the day: in depots, in wagons, with the corps trains.
+        for (const char* side : {"  France supply: depots ", "  Coalition supply: depots "}) {
+            ASSERT_TRUE(std::getline(lines, line));
+            EXPECT_EQ(line.rfind(side, 0), 0u) << line;
+            EXPECT_NE(line.find(", wagons "), std::string::npos) << line;
+            EXPECT_NE(line.find(", corps trains "), std::string::npos) << line;
+        }
     }
     EXPECT_EQ(days, 7);
 
