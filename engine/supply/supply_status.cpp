@@ -53,6 +53,12 @@ bool Listed(const std::vector<StatusLine>& lines, int index) {
 
 }  // namespace
 
+std::string CanOpenSupplyStatus(const Game& game, int army) {
+    if (std::string why = CanCommandArmy(game, army); !why.empty()) return why;
+    if (game.state.Army(army).LocCut) return "The line of communication is cut";
+    return {};
+}
+
 SupplyStatus ReadSupplyStatus(const Game& game, int army) {
     const GameState& gs = game.state;
     const int side = game.viewingSide;
@@ -109,9 +115,8 @@ int TrainAmountLimit(const Game& game, int army, const TrainChoice& choice) {
 }
 
 std::string CanFormSupplyTrain(const Game& game, int army, const TrainChoice& choice, int amount) {
-    if (std::string why = CanCommandArmy(game, army); !why.empty()) return why;
+    if (std::string why = CanOpenSupplyStatus(game, army); !why.empty()) return why;
     const GameState& gs = game.state;
-    if (gs.Army(army).LocCut) return "The line of communication is cut";
     const int centre = CentreOf(game, army);
     if (centre == 0) return "The army has no operations centre";
     const SupplyStatus status = ReadSupplyStatus(game, army);

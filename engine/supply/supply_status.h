@@ -27,6 +27,9 @@ struct SupplyStatus {
     std::string centre;              // "Supplies At Operations Center : 1200", "No Depot", ...
 };
 
+// Whether the army's "Supply system" button can open the status now; empty when it can.
+std::string CanOpenSupplyStatus(const Game& game, int army);
+
 // The status of the army for the viewing side.
 SupplyStatus ReadSupplyStatus(const Game& game, int army);
 

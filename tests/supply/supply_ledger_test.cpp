@@ -1,5 +1,6 @@
-// A seeded fortnight of every scenario, played headless without orders: every unit of supply a
-// side holds in its depots, wagons and corps trains is accounted for by the book of flows.
+// A seeded fortnight of every scenario (a month of the first), played headless without orders:
+// every unit of supply a side holds in its depots, wagons and corps trains is accounted for by
+// the book of flows, and no count goes negative or past its cap.
 #include <gtest/gtest.h>
 
 #include "engine/scenarios/build_scenario.h"
@@ -17,6 +18,7 @@ struct LedgerCase {
     int scenario;
     GameType type;
     int fog;
+    int days = 14;
 };
 
 class SupplyLedgerFortnight : public ::testing::TestWithParam<LedgerCase> {};
@@ -53,8 +55,8 @@ TEST_P(SupplyLedgerFortnight, EveryUnitOfSupplyIsAccountedFor) {
     std::int64_t start[3];
     for (int side = 1; side <= 2; ++side)
         start[side] = HoldingsOf(game.state, side).Total();
-    std::int64_t eaten = 0, columns = 0;
-    for (int day = 1; day <= 14; ++day) {
+    std::int64_t eaten = 0, columns = 0, spoiled = 0;
+    for (int day = 1; day <= param.days; ++day) {
         PlayDay(game);
         ExpectCountsInRange(game.state, day);
         for (int side = 1; side <= 2; ++side) {
@@ -66,15 +68,17 @@ TEST_P(SupplyLedgerFortnight, EveryUnitOfSupplyIsAccountedFor) {
     for (int side = 1; side <= 2; ++side) {
         eaten += game.supplyLedger.Amount(side, SupplyFlow::Eaten);
         columns += game.supplyLedger.Amount(side, SupplyFlow::Column);
+        spoiled += game.supplyLedger.Amount(side, SupplyFlow::Spoiled);
     }
     EXPECT_GT(eaten, 0) << "the armies drew their rations";
     EXPECT_GT(columns, 0) << "the daily columns ran";
+    EXPECT_GT(spoiled, 0) << "wagons travelled the roads";
     const std::vector<std::string> problems = ValidateRecord(game.state);
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScenarios, SupplyLedgerFortnight,
-                         ::testing::Values(LedgerCase{1, GameType::FranceSolitaire, 1},
+                         ::testing::Values(LedgerCase{1, GameType::FranceSolitaire, 1, 30},
                                            LedgerCase{2, GameType::CoalitionSolitaire, 2},
                                            LedgerCase{3, GameType::Hotseat, 3},
                                            LedgerCase{4, GameType::FranceSolitaire, 3},
