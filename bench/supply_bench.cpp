@@ -31,10 +31,12 @@ struct Morning {
     int scenario = 0;
 };
 
-// The scenario with the most divisions on the map, played a few days so that depots, columns
-// and wagons are under way.
-Morning& LargestScenarioMorning() {
-    static Morning m;
+// The scenario with the most divisions on the map, played two days: the computer's first
+// gathering of its depots is still on the road. France played by a person, or both sides by the
+// computer.
+Morning& LargestScenarioMorning(bool bothByComputer) {
+    static Morning mornings[2];
+    Morning& m = mornings[bothByComputer ? 1 : 0];
     if (m.scenario != 0) return m;
     int most = -1;
     for (int s = 1; s <= kScenarioCount; ++s) {
@@ -49,10 +51,11 @@ Morning& LargestScenarioMorning() {
     m.game.random.Seed(2024);
     BuildScenario(m.game, m.scenario);
     SetUpGameType(m.game, GameType::FranceSolitaire, 1);
+    if (bothByComputer) m.game.state.Side(kSideFrance).HumanPlayed = 0;
     InitReportedPositions(m.game, true);
     m.game.viewingSide = ChooseViewingSide(m.game.state);
     StartOrders(m.game);
-    for (int day = 0; day < 5; ++day)
+    for (int day = 0; day < 2; ++day)
         PlayDay(m.game);
     m.snapshot = m.game.state.Clone();
     return m;
@@ -81,7 +84,8 @@ void Restore(GameState& gs, const GameState& from) {
 }
 
 void SupplyDay(benchmark::State& state) {
-    Morning& m = LargestScenarioMorning();
+    const bool bothByComputer = state.range(0) != 0;
+    Morning& m = LargestScenarioMorning(bothByComputer);
     int wagons = 0;
     for (int w = 1; w <= kWagonCount; ++w)
         wagons += m.snapshot.Wagon(w).InUse;
@@ -96,11 +100,18 @@ void SupplyDay(benchmark::State& state) {
             WagonTick(m.game);
         benchmark::DoNotOptimize(m.game.state.Wagon(1).Load.Get());
     }
-    state.SetLabel("scenario " + std::to_string(m.scenario) + ", " +
-                   std::to_string(DivisionsInUse(m.snapshot)) + " divisions, " +
-                   std::to_string(wagons) + " wagons on the road");
+    state.SetLabel(
+        std::string(bothByComputer ? "both sides by the computer" : "France by a person") +
+        ", scenario " + std::to_string(m.scenario) + ", " +
+        std::to_string(DivisionsInUse(m.snapshot)) + " divisions, " + std::to_string(wagons) +
+        " wagons on the road");
 }
-BENCHMARK(SupplyDay)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SupplyDay)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace corvel
