@@ -272,6 +272,32 @@ TEST(CorpsSupply, TheViewingSideHearsHowManyCorpsAreOutOfSupply) {
     }
 }
 
+TEST(CorpsSupply, UnderReportsOnlyIndependentDivisionsReportToTheirArmy) {
+    SupplyBoard b;
+    b.gs().Header().FogLevel = kFogReportsOnly;
+    b.game.hour = 25;
+    b.ArmyOf(kSideFrance, 30, 2, 0);
+    corvel::Division& d = b.DivisionAt(7, kSideFrance, 0, 20, 9);
+    d.DaysUnsupplied = 2;
+    d.Wounded = 3;
+    b.DivisionAt(8, kSideFrance, 1, 22);  // in a corps: its corps reports for it
+    b.CorpsAt(1, kSideFrance, 22);
+    CorpsSupply(b.game);
+    const CorpsReport& r = b.gs().CorpsReport(1);
+    ASSERT_EQ(r.InUse, 1);
+    EXPECT_EQ(r.DestinationArmy, kSideFrance);
+    EXPECT_EQ(r.Side, kSideFrance);
+    EXPECT_EQ(r.ReportHour, 25);
+    EXPECT_EQ(r.MsgColumn, 20);
+    EXPECT_EQ(r.HqColumn, 30);
+    EXPECT_EQ(r.Corps, 0);
+    EXPECT_EQ(r.Division[1], 7);
+    EXPECT_EQ(r.DivisionStrength[1], 9);
+    EXPECT_EQ(r.DivisionWounded[1], 3);
+    EXPECT_EQ(r.DivisionUnsupplied[1], 2);
+    EXPECT_EQ(b.gs().CorpsReport(2).InUse, 0);
+}
+
 TEST(SupplyRecovery, SuppliedDivisionsRestAndStarvingOnesDoNot) {
     struct Case {
         int days, contact, fatigue, expected;
