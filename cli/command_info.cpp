@@ -4,7 +4,9 @@
 #include <string>
 
 #include "commands.h"
+#include "engine/admin/victory.h"
 #include "engine/core/text_encoding.h"
+#include "engine/scenarios/scenario_data.h"
 #include "engine/state/record_io.h"
 
 namespace corvel::cli {
@@ -57,8 +59,10 @@ int Run(const std::string& file) {
     const GameState& gs = *read.state;
     const Header& h = gs.Header();
     const int dryness = h.GroundDryness;
-    std::cout << "Scenario:   " << Cp1252ToUtf8(h.GameName.View()) << " (number "
-              << h.ScenarioNumber << ")\n"
+    const std::string_view title = ScenarioTitle(h.ScenarioNumber);
+    std::cout << "Scenario:   " << h.ScenarioNumber << ", "
+              << (title.empty() ? "none" : std::string(title)) << '\n'
+              << "Name:       " << Cp1252ToUtf8(h.GameName.View()) << '\n'
               << "Dates:      start " << DateText(h.StartDate) << ", current "
               << DateText(h.CurrentDate) << ", end " << DateText(h.EndDate) << '\n'
               << "Turn:       " << h.TurnNumber << " (" << h.DaysElapsed << " days elapsed)"
@@ -71,6 +75,13 @@ int Run(const std::string& file) {
                   : h.TwoPlayer ? "hotseat"
                                 : "solitaire")
               << (h.AtWar ? "" : ", not yet at war") << '\n';
+    const VictoryLedger& ledger = gs.Ledger();
+    std::cout << "Victory:    " << ledger.VictoryPoints << " points; France marginal "
+              << ledger.MarginalFrance << ", won " << ledger.WinFrance << ", decisive "
+              << ledger.DecisiveFrance << "; Coalition marginal " << ledger.MarginalCoalition
+              << ", won " << ledger.WinCoalition << ", decisive " << ledger.DecisiveCoalition
+              << '\n';
+    if (h.GameOver) std::cout << "Verdict:    " << Verdict(gs) << '\n';
     static constexpr std::array<std::string_view, 2> kSides = {"France", "Coalition"};
     for (int side = 1; side <= kSideCount; ++side) {
         std::cout << kSides[static_cast<std::size_t>(side - 1)] << (side == 1 ? ":     " : ":  ")
@@ -84,7 +95,8 @@ int Run(const std::string& file) {
 namespace {
 void AddInfoCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand(
-        "info", "Print the scenario, dates, turn, weather, fog and forces of a saved game");
+        "info",
+        "Print the scenario, dates, turn, weather, fog, victory points and forces of a saved game");
     auto file = std::make_shared<std::string>();
     command->add_option("FILE", *file, "Saved game (.adx)")->required();
     command->callback([file, &exitCode] { exitCode = Run(*file); });

@@ -70,7 +70,7 @@ Statistics Count(const GameState& gs) {
 }
 
 int Run(const std::string& file) {
-    RecordRead read = ReadRecord(file);
+    RecordRead read = LoadGameFile(file);
     if (!read.state) {
         std::cerr << "corvel-cli: " << read.error << '\n';
         return kExitBadInput;

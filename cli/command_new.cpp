@@ -1,4 +1,5 @@
 // corvel-cli new: builds a scenario into a fresh game, sets up the game type and writes it.
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -24,6 +25,28 @@ struct NewOptions {
     std::optional<std::uint64_t> seed;
     std::string out;
 };
+
+std::string IsoDate(const ScenarioDate& date) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+// The seven scenarios by the numbers --scenario takes, with the dates each one runs.
+std::string ScenarioList() {
+    std::string text = "Scenarios (--scenario N):\n";
+    for (int n = 1; n <= kScenarioCount; ++n) {
+        const ScenarioData& data = ScenarioByNumber(n);
+        std::string code(data.code);
+        std::string title(ScenarioTitle(n));
+        code.resize(7, ' ');
+        title.resize(38, ' ');
+        text += "  " + std::to_string(n) + "  " + code + title + IsoDate(data.start) + " to " +
+                IsoDate(data.end) + "\n";
+    }
+    return text +
+           "With --campaign a scenario of 1805 runs to 1805-12-05, one of 1809 to 1809-07-14.";
+}
 
 int Refuse(const std::string& message) {
     std::cerr << "corvel-cli new: " << message << '\n';
@@ -61,7 +84,8 @@ int Run(const NewOptions& options) {
 void AddNewCommand(CLI::App& app, int& exitCode) {
     auto* command = app.add_subcommand("new", "Build a scenario into a new saved game");
     auto options = std::make_shared<NewOptions>();
-    command->add_option("--scenario", options->scenario, "Scenario 1..7")
+    command->footer(ScenarioList());
+    command->add_option("--scenario", options->scenario, "Scenario 1..7 (listed below)")
         ->required()
         ->check(CLI::Range(1, kScenarioCount));
     command->add_flag("--campaign", options->campaign, "Play on to the end of the campaign");

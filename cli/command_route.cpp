@@ -76,7 +76,7 @@ int Run(const Options& o) {
         return Usage("unknown route operation '" + o.op + "'; one of: " + OpNames());
     if (o.side != 1 && o.side != 2) return Usage("--side must be 1 (France) or 2 (Coalition)");
 
-    RecordRead read = ReadRecord(o.file);
+    RecordRead read = LoadGameFile(o.file);
     if (!read.state) {
         std::cerr << "corvel-cli: " << read.error << '\n';
         return kExitBadInput;
@@ -85,11 +85,6 @@ int Run(const Options& o) {
     game.state = std::move(*read.state);
     const GameState& gs = game.state;
     const MapWindow window = MapWindowOf(gs);
-    if (window.minColumn > window.maxColumn || window.minRow > window.maxRow) {
-        std::cerr << "corvel-cli: " << o.file
-                  << " has no map window (MapMaxColumn/MapMaxRow unset)\n";
-        return kExitBadInput;
-    }
     for (const auto& [name, hex] : {std::pair{"--from", *from}, std::pair{"--to", *to}}) {
         if (!InMapWindow(hex.column, hex.row, window))
             return Usage(std::string(name) + " " + LocationText(hex.column, hex.row) +
@@ -117,9 +112,11 @@ int Run(const Options& o) {
     const RouteBuffer& route = engine.buffer;
     std::cout << o.op << " from " << LocationText(from->column, from->row) << " to "
               << LocationText(to->column, to->row) << " for side " << o.side << '\n';
-    if (!route.success) {
+    // A search that "succeeds" with no step between two different hexes (a messenger's route to
+    // a hex off the roads) has not reached the target either: every such outcome reads the same.
+    if (!route.success || (route.length == 0 && *from != *to)) {
         std::cout << "No route found\nLength: " << length << '\n';
-        return kExitOk;
+        return kExitNoRoute;
     }
     std::cout << "Steps:";
     if (route.length == 0) std::cout << " none";

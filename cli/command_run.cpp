@@ -4,14 +4,60 @@
 
 #include "commands.h"
 #include "engine/admin/calendar.h"
+#include "engine/admin/victory.h"
 #include "engine/admin/weather.h"
+#include "engine/map/map_queries.h"
+#include "engine/state/battle_record.h"
 #include "engine/state/record_io.h"
+#include "engine/turn/game_start.h"
 #include "engine/turn/headless_day.h"
-#include "engine/turn/turn_cycle.h"
 
 namespace corvel::cli {
 
 namespace {
+
+std::string_view ActionKindText(int kind) {
+    switch (kind) {
+        case kPitchedBattle:
+            return "pitched battle";
+        case kCavalrySkirmish:
+        case kSkirmishWonByFrance:
+        case kSkirmishWonByCoalition:
+            return "cavalry skirmish";
+        case kCoalitionDislodged:
+            return "Coalition dislodged";
+        case kFrenchDislodged:
+            return "French dislodged";
+        default:
+            return "no action";
+    }
+}
+
+std::string_view WinnerText(const BattleOutcome& action) {
+    switch (action.winner) {
+        case kSideFrance:
+            return "French victory";
+        case kSideCoalition:
+            return "Coalition victory";
+        case kDraw:
+            return "draw";
+        default:
+            // A skirmish with no side favoured waits for a battle phase; without one it is
+            // announced but never fought.
+            return action.kind == kCavalrySkirmish ? "not fought" : "";
+    }
+}
+
+// "  34,12 pitched battle, French victory, losses France 12, Coalition 9"
+std::string ActionLine(const BattleOutcome& action) {
+    std::string line = "  " + LocationText(action.column, action.row) + " " +
+                       std::string(ActionKindText(action.kind));
+    const std::string_view winner = WinnerText(action);
+    if (!winner.empty()) line += ", " + std::string(winner);
+    line += ", losses France " + std::to_string(action.losses[kSideFrance]) + ", Coalition " +
+            std::to_string(action.losses[kSideCoalition]);
+    return line;
+}
 
 struct RunOptions {
     std::string file;
@@ -29,23 +75,29 @@ int Run(const RunOptions& options) {
     Game game;
     game.state = std::move(*read.state);
     game.random.Seed(options.seed ? *options.seed : Random::ClockSeed());
-    game.viewingSide = ChooseViewingSide(game.state);
-
-    if (!game.state.Header().GameOver) StartOrders(game);
+    // Taken up as the window takes up a game it loads, so that both play the same game.
+    StartGame(game, GameOrigin::Loaded);
     for (int day = 1; day <= options.days && !game.state.Header().GameOver; ++day) {
         const DaySummary summary = PlayDay(game);
         std::string weather(WeatherWord(summary.weather));
         weather.pop_back();  // the notice's full stop
         std::cout << DateText(summary.date) << ": " << weather << ", " << summary.battles
                   << (summary.battles == 1 ? " battle" : " battles") << ", victory points "
-                  << summary.victoryPoints << (summary.gameOver ? ", game over" : "") << '\n';
+                  << summary.victoryPoints << ", orders delivered " << summary.ordersDelivered
+                  << ", lost " << summary.ordersLost << (summary.gameOver ? ", game over" : "")
+                  << '\n';
         for (int side = 1; side <= kSideCount; ++side) {
             const SupplyHoldings& held = summary.supply[static_cast<std::size_t>(side)];
             std::cout << "  " << (side == kSideFrance ? "France" : "Coalition")
                       << " supply: depots " << held.depots << ", wagons " << held.wagons
                       << ", corps trains " << held.corpsTrains << '\n';
         }
+        for (const BattleOutcome& action : summary.actions)
+            std::cout << ActionLine(action) << '\n';
     }
+    if (game.state.Header().GameOver)
+        std::cout << "The scenario has ended: " << Verdict(game.state) << " (victory points "
+                  << game.state.Ledger().VictoryPoints << ")\n";
     const std::string error = WriteRecord(game.state, options.out);
     if (!error.empty()) {
         std::cerr << "corvel-cli: " << error << '\n';

@@ -10,6 +10,8 @@ namespace corvel::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitBadInput = 1;
 inline constexpr int kExitUsage = 2;
+// The question was sound but has no answer: no route between the two hexes.
+inline constexpr int kExitNoRoute = 3;
 
 // Adds the subcommand to the application; when run, it leaves its exit code in `exitCode`.
 using AddCommandFunction = void (*)(CLI::App& app, int& exitCode);

@@ -1,8 +1,9 @@
 // corvel-cli: the headless tool for saved games. Exit codes: 0 success, 1 bad input file,
-// 2 wrong usage.
+// 2 wrong usage, 3 no route found.
 #include <iostream>
 
 #include "commands.h"
+#include "unknown_command.h"
 
 int main(int argc, char** argv) {
     using namespace corvel::cli;
@@ -12,6 +13,10 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     int exitCode = kExitOk;
     AddRegisteredCommands(app, exitCode);
+    if (const auto unknown = UnknownCommandMessage(app, argc, argv)) {
+        std::cerr << "corvel-cli: " << *unknown << "\nRun corvel-cli --help for every command.\n";
+        return kExitUsage;
+    }
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {

@@ -1,5 +1,7 @@
 #include "record_json.h"
 
+#include <algorithm>
+
 #include "engine/core/text_encoding.h"
 
 namespace corvel {
@@ -200,6 +202,17 @@ Json ArmyJson(int index, const Army& a) {
     FIELD(a, AttachedCorps);
     FIELD(a, ReportsWaiting);
     FIELD(a, ArmyPicture);
+    FIELD(a, AiArmy);
+    FIELD(a, EnemyArmy);
+    FIELD(a, RetreatMode);
+    FIELD(a, OpsCentreUnreachable);
+    FIELD(a, LineThreatened);
+    FIELD(a, ClosestCity);
+    FIELD(a, DefendTarget);
+    FIELD(a, RearCity);
+    FIELD(a, ThreatColumn);
+    FIELD(a, ThreatRow);
+    FIELD(a, OpsCentreThreat);
     return json;
 }
 
@@ -381,7 +394,238 @@ Json BridgeJson(int index, const Bridge& b) {
     return json;
 }
 
+Json MessengerJson(int index, const Messenger& m) {
+    Json json{{"Index", index}};
+    FIELD(m, MsgInUse);
+    FIELD(m, MsgAdditional);
+    FIELD(m, MsgRestDay);
+    FIELD(m, MsgToTheGuns);
+    FIELD(m, MsgSide);
+    FIELD(m, MsgColumn);
+    FIELD(m, MsgRow);
+    FIELD(m, MsgObjectiveColumn);
+    FIELD(m, MsgObjectiveRow);
+    FIELD(m, MsgFromArmy);
+    FIELD(m, MsgFromCorps);
+    FIELD(m, MsgToDivision);
+    FIELD(m, MsgToCorps);
+    FIELD(m, MsgToCity);
+    FIELD(m, MsgCityOrder);
+    FIELD(m, MsgUrgency);
+    FIELD(m, MsgRetreatCity);
+    FIELD(m, MsgBridge);
+    FIELD(m, MsgStance);
+    FIELD(m, MsgAge);
+    FIELD(m, MsgSupplySource);
+    FIELD(m, MsgDivisions);
+    FIELD(m, MsgPath);
+    return json;
+}
+
+// What every report riding to a headquarters carries for its ride.
+template <typename Report>
+void RideJson(Json& json, const Report& r) {
+    FIELD(r, InUse);
+    FIELD(r, DestinationArmy);
+    FIELD(r, Path);
+}
+
+Json CorpsReportJson(int index, const CorpsReport& r) {
+    Json json{{"Index", index}};
+    RideJson(json, r);
+    FIELD(r, ReportDate);
+    FIELD(r, ReportHour);
+    FIELD(r, Side);
+    FIELD(r, MsgColumn);
+    FIELD(r, MsgRow);
+    FIELD(r, HqColumn);
+    FIELD(r, HqRow);
+    FIELD(r, Corps);
+    FIELD(r, Infantry);
+    FIELD(r, Cavalry);
+    FIELD(r, Artillery);
+    FIELD(r, Morale);
+    FIELD(r, Status);
+    FIELD(r, Stress);
+    FIELD(r, CorpsColumn);
+    FIELD(r, CorpsRow);
+    FIELD(r, SupplyCity);
+    FIELD(r, SupplyStock);
+    FIELD(r, OrdersDate);
+    FIELD(r, OnObjective);
+    FIELD(r, ToTheGuns);
+    Json divisions = Json::array();
+    for (std::size_t k = 1; k <= 12; ++k) {
+        if (r.Division[k] == 0) continue;
+        divisions.push_back({{"Division", r.Division[k].Get()},
+                             {"Column", r.DivisionHex[k].Column},
+                             {"Row", r.DivisionHex[k].Row},
+                             {"Morale", r.DivisionMorale[k].Get()},
+                             {"Fatigue", r.DivisionFatigue[k].Get()},
+                             {"Stance", r.DivisionStance[k].Get()},
+                             {"Strength", r.DivisionStrength[k].Get()},
+                             {"Stragglers", r.DivisionStragglers[k].Get()},
+                             {"Wounded", r.DivisionWounded[k].Get()},
+                             {"Unsupplied", r.DivisionUnsupplied[k].Get()}});
+    }
+    json["Divisions"] = std::move(divisions);
+    return json;
+}
+
+Json UnitReportJson(int index, const UnitReport& r) {
+    Json json{{"Index", index}};
+    RideJson(json, r);
+    FIELD(r, ReportDate);
+    FIELD(r, ReportHour);
+    FIELD(r, Side);
+    FIELD(r, MsgColumn);
+    FIELD(r, MsgRow);
+    FIELD(r, HqColumn);
+    FIELD(r, HqRow);
+    FIELD(r, Division);
+    FIELD(r, SightedColumn);
+    FIELD(r, SightedRow);
+    FIELD(r, EstimatedStrength);
+    return json;
+}
+
+Json CombatReportJson(int index, const CombatReport& r) {
+    Json json{{"Index", index}};
+    RideJson(json, r);
+    FIELD(r, Unread);
+    FIELD(r, Arrived);
+    FIELD(r, Side);
+    FIELD(r, StartColumn);
+    FIELD(r, StartRow);
+    FIELD(r, ReportDate);
+    FIELD(r, Corps);
+    FIELD(r, BattleColumn);
+    FIELD(r, BattleRow);
+    return json;
+}
+
+Json EventReportJson(int index, const EventReport& r) {
+    Json json{{"Index", index}};
+    RideJson(json, r);
+    FIELD(r, Unread);
+    FIELD(r, Arrived);
+    FIELD(r, MsgColumn);
+    FIELD(r, MsgRow);
+    FIELD(r, EventDate);
+    FIELD(r, Owner);
+    FIELD(r, ReportingCorps);
+    FIELD(r, City);
+    FIELD(r, Captured);
+    FIELD(r, Requisitioned);
+    return json;
+}
+
+Json BattleEntryJson(int j, const BattleEntry& e) {
+    return {{"Entry", j},
+            {"Division", e.Division.Get()},
+            {"Countdown", e.Countdown.Get()},
+            {"StartStrength", e.StartStrength.Get()},
+            {"StartMorale", e.StartMorale.Get()}};
+}
+
+// A list of divisions by side, its empty entries left out.
+Json BattleListJson(const OneBased<PerSide<BattleEntry>, kBattleListSize>& list) {
+    Json sides = Json::array();
+    for (std::size_t s = 1; s <= 2; ++s) {
+        Json entries = Json::array();
+        for (std::size_t j = 1; j <= kBattleListSize; ++j)
+            if (list[j][s].Division != 0)
+                entries.push_back(BattleEntryJson(static_cast<int>(j), list[j][s]));
+        sides.push_back(std::move(entries));
+    }
+    return sides;
+}
+
+template <typename T>
+Json PerSideRoundJson(const PerSideRound<T>& block) {
+    return Json::array({Value(block[1].Items), Value(block[2].Items)});
+}
+
+Json BattleJson(int index, const BattleRecord& b) {
+    Json json;
+    json["Index"] = index;
+    FIELD(b, BattleKind);
+    FIELD(b, BattleColumn);
+    FIELD(b, BattleRow);
+    FIELD(b, CorpsInBattle);
+    FIELD(b, CommandRating);
+    FIELD(b, Commander);
+    FIELD(b, SideArtillery);
+    FIELD(b, SideCavalry);
+    FIELD(b, SideInfantry);
+    FIELD(b, CavalrySuperiorSide);
+    FIELD(b, CavalrySuperiority);
+    FIELD(b, BattleTerrain);
+    FIELD(b, TownDefence);
+    FIELD(b, Attacker);
+    FIELD(b, Winner);
+    FIELD(b, BlockedMajority);
+    FIELD(b, StartStep);
+    FIELD(b, RoundCount);
+    FIELD(b, CurrentRound);
+    FIELD(b, AttackerAtStart);
+    json["RoundModifier"] = PerSideRoundJson(b.RoundModifier);
+    json["Intensity"] = PerSideRoundJson(b.Intensity);
+    json["Engaged"] = BattleListJson(b.Engaged);
+    json["Arriving"] = BattleListJson(b.Arriving);
+    Json corps = Json::array();
+    for (std::size_t s = 1; s <= 2; ++s) {
+        Json entries = Json::array();
+        const int listed = std::clamp<int>(b.CorpsInBattle[s], 0, kBattleCorpsSize);
+        for (std::size_t k = 1; k <= static_cast<std::size_t>(listed); ++k) {
+            const BattleCorpsEntry& e = b.BattleCorps[k][s];
+            entries.push_back({{"Corps", e.Corps.Get()},
+                               {"Factor", e.Factor.Get()},
+                               {"Flank", e.Flank},
+                               {"FlankNoticed", e.FlankNoticed}});
+        }
+        corps.push_back(std::move(entries));
+    }
+    json["BattleCorps"] = std::move(corps);
+    FIELD(b, CommanderCopy);
+    FIELD(b, RatingCopy);
+    FIELD(b, DivisionsInBattle);
+    FIELD(b, Plan);
+    json["ArtilleryHits"] = PerSideRoundJson(b.ArtilleryHits);
+    json["CavalryHits"] = PerSideRoundJson(b.CavalryHits);
+    json["InfantryHits"] = PerSideRoundJson(b.InfantryHits);
+    FIELD(b, TotalHits);
+    FIELD(b, UnitsLost);
+    FIELD(b, LogCount);
+    Json log = Json::array();
+    const int lines = std::clamp<int>(b.LogCount, 0, kBattleLogLines);
+    for (int k = 0; k < lines; ++k)
+        log.push_back(Value(b.BattleLog[k]));
+    json["BattleLog"] = std::move(log);
+    return json;
+}
+
+// The battles in use, as the combat set-up and the battle phase left them.
+Json BattlesJson(const GameState& gs) {
+    Json battles = Json::array();
+    for (int b = 1; b <= kBattleCount; ++b)
+        if (gs.Battle(b).InUse()) battles.push_back(BattleJson(b, gs.Battle(b)));
+    return battles;
+}
+
 #undef FIELD
+
+// The records of an array that are in use, each as JSON.
+template <typename Record, typename ToJson>
+Json InUse(int count, const Record& (GameState::*at)(int) const, const GameState& gs,
+           ToJson toJson) {
+    Json records = Json::array();
+    for (int i = 1; i <= count; ++i) {
+        const Record& record = (gs.*at)(i);
+        if (record.InUse) records.push_back(toJson(i, record));
+    }
+    return records;
+}
 
 }  // namespace
 
@@ -426,6 +670,20 @@ nlohmann::ordered_json RecordToJson(const GameState& gs) {
     for (int i = 1; i <= kBridgeCount; ++i)
         bridges.push_back(BridgeJson(i, gs.Bridge(i)));
     json["Bridges"] = std::move(bridges);
+
+    Json messengers = Json::array();
+    for (int i = 1; i <= kMessengerCount; ++i)
+        if (gs.Messenger(i).MsgInUse) messengers.push_back(MessengerJson(i, gs.Messenger(i)));
+    json["Messengers"] = std::move(messengers);
+    json["CorpsReportMessages"] =
+        InUse(kCorpsReportCount, &GameState::CorpsReport, gs, CorpsReportJson);
+    json["CombatReportMessages"] =
+        InUse(kCombatReportCount, &GameState::CombatReport, gs, CombatReportJson);
+    json["UnitReportMessages"] =
+        InUse(kUnitReportCount, &GameState::UnitReport, gs, UnitReportJson);
+    json["EventReportMessages"] =
+        InUse(kEventReportCount, &GameState::EventReport, gs, EventReportJson);
+    json["Battles"] = BattlesJson(gs);
     return json;
 }
 

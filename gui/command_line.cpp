@@ -1,25 +1,54 @@
 #include "gui/command_line.h"
 
+#include "engine/scenarios/scenario_data.h"
+
 #include "gui/resolution_table.h"
+#include "gui/scenario_titles.h"
 
 namespace corvel {
 
 namespace {
 
-const char* kHelp =
-    "Usage: corvel [options]\n"
-    "Without options the set-up dialog opens.\n"
-    "\n"
-    "  --new N            start scenario N (1..7) without the set-up dialog\n"
-    "  --game-type T      1 France solitaire, 2 Coalition solitaire, 3 hotseat, 4 play by e-mail\n"
-    "  --fog F            1 none, 2 hidden enemy, 3 reports only\n"
-    "  --resolution R     window size 1..12 (as in the set-up dialog)\n"
-    "  --campaign         play on to the end of the campaign\n"
-    "  --load FILE        continue a saved game (.adx)\n"
-    "  --seed S           seed of the random generator (default: the clock)\n"
-    "  --screenshot FILE  save a picture of the window after it first shows, then exit\n"
-    "  --help             this text\n"
-    "  --version          the program's version\n";
+// "   1 1024x768     2 1280x800  ...", four to a line.
+QString ResolutionListing() {
+    QString lines;
+    QString line;
+    for (int number = 1; number <= kResolutionCount; ++number) {
+        const Resolution& r = ResolutionOf(number);
+        line += QString("  %1 %2").arg(number, 2).arg(
+            QString::fromLatin1(r.caption.data(), static_cast<int>(r.caption.size())), -10);
+        if (number % 4 == 0 || number == kResolutionCount) {
+            lines += line.trimmed().prepend("  ") + "\n";
+            line.clear();
+        }
+    }
+    return lines;
+}
+
+QString HelpText() {
+    return QString(
+               "Usage: corvel [options]\n"
+               "Without options the set-up dialog opens.\n"
+               "\n"
+               "  --new N            start scenario N (1..7, below) without the set-up dialog\n"
+               "  --game-type T      1 France solitaire, 2 Coalition solitaire, 3 hotseat,\n"
+               "                     4 play by e-mail\n"
+               "  --fog F            1 none, 2 hidden enemy, 3 reports only\n"
+               "  --resolution R     window size 1..12, as in the set-up dialog; a size larger\n"
+               "                     than the screen is replaced by the largest that fits\n"
+               "  --campaign         play on to the end of the campaign (%1 or\n"
+               "                     %2)\n"
+               "  --load FILE        continue a saved game (.adx)\n"
+               "  --seed S           seed of the random generator (default: the clock)\n"
+               "  --screenshot FILE  save a picture of the window after it first shows, then "
+               "exit\n"
+               "  --help             this text\n"
+               "  --version          the program's version\n"
+               "\n"
+               "Scenarios (N, name, the days it runs):\n")
+               .arg(CampaignEndText(1), CampaignEndText(kScenarioCount)) +
+           ScenarioListing() + "\nResolutions (R):\n" + ResolutionListing();
+}
 
 ParsedCommandLine Unusable(const QString& why) {
     ParsedCommandLine parsed;
@@ -73,7 +102,7 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
         std::optional<ParsedCommandLine> refused;
         if (name == "--help" || name == "-h") {
             parsed.outcome = ParsedCommandLine::Outcome::Help;
-            parsed.message = kHelp;
+            parsed.message = HelpText();
             return parsed;
         } else if (name == "--version") {
             parsed.outcome = ParsedCommandLine::Outcome::Version;
@@ -119,6 +148,23 @@ ParsedCommandLine ParseCommandLine(const QStringList& arguments) {
     if (!options.screenshot.isEmpty() && (options.gameType == 3 || options.gameType == 4))
         return Unusable("--screenshot works with game types 1 and 2 (no password to ask)");
     return parsed;
+}
+
+QString ResolutionNote(int wanted, int fitted, QSize screen) {
+    auto caption = [](int number) {
+        const std::string_view text = ResolutionOf(number).caption;
+        return QString::fromLatin1(text.data(), static_cast<int>(text.size()));
+    };
+    QString note = QString("corvel: resolution %1 (%2) needs a screen larger than this %3x%4 one; ")
+                       .arg(wanted)
+                       .arg(caption(wanted))
+                       .arg(screen.width())
+                       .arg(screen.height());
+    if (IsResolution(fitted))
+        return note + QString("the window takes resolution %1 (%2), the largest that fits")
+                          .arg(fitted)
+                          .arg(caption(fitted));
+    return note + "the window keeps its smallest size";
 }
 
 }  // namespace corvel

@@ -1,6 +1,7 @@
 // The program's command-line options.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -32,5 +33,9 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(const QStringList& arguments);
 
 inline constexpr int kExitUnusableOption = 2;
+
+// What the program says when the screen cannot show the resolution 1..12 the command line chose
+// (`wanted`) and the window takes `fitted` (FittingResolution) instead.
+QString ResolutionNote(int wanted, int fitted, QSize screen);
 
 }  // namespace corvel

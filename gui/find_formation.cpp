@@ -40,8 +40,6 @@ TFindFormation::TFindFormation(GameState& gs, int viewingSide, SoundEffects* sou
       cancel_(new QPushButton("Cancel")) {
     setObjectName("TFindFormation");
     setWindowTitle("Find Formation");
-    setStyleSheet(viewingSide == 1 ? "QDialog { background: #3050a0; } QLabel { color: white; }"
-                                   : "QDialog { background: #909090; }");
     auto* kinds = new QHBoxLayout;
     for (QPushButton* button : {army_, corps_, division_, city_})
         kinds->addWidget(button);
@@ -50,7 +48,9 @@ TFindFormation::TFindFormation(GameState& gs, int viewingSide, SoundEffects* sou
     buttons->addWidget(ok_);
     buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel("Select formation to centre map on"));
+    auto* heading = new QLabel("Select formation to centre map on");
+    heading->setProperty("role", "heading");
+    layout->addWidget(heading);
     layout->addLayout(kinds);
     layout->addWidget(list_, 1);
     layout->addLayout(buttons);

@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace corvel {
 
@@ -15,16 +16,10 @@ FloatingPanel::FloatingPanel(const QString& title, QWidget* parent)
       move_(new QToolButton),
       hide_(new QToolButton) {
     setObjectName(title);
-    setFrameShape(QFrame::Panel);
-    setFrameShadow(QFrame::Raised);
-    setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(32, 40, 56));
-    colours.setColor(QPalette::WindowText, Qt::white);
-    setPalette(colours);
-    title_->setStyleSheet("font-weight: bold; color: white;");
-    move_->setToolTip("Move panel");
-    hide_->setToolTip("Hide panel");
+    setProperty("floating", true);
+    setFrameShape(QFrame::StyledPanel);
+    title_->setProperty("role", "heading");
+    hide_->setToolTip("Hide this panel");
     move_->setArrowType(Qt::DownArrow);
     hide_->setText("x");
     auto* heading = new QHBoxLayout;
@@ -46,19 +41,32 @@ FloatingPanel::FloatingPanel(const QString& title, QWidget* parent)
     });
 }
 
-void FloatingPanel::SetTops(int upper, int lower) {
+void FloatingPanel::SetTops(int upper, int lower, int bottomLimit) {
     upper_ = upper;
     lower_ = lower;
-    move(x(), atTop_ ? upper_ : lower_);
+    bottomLimit_ = bottomLimit;
+    Settle();
 }
 
 void FloatingPanel::ToggleTop() {
     atTop_ = !atTop_;
-    move(x(), atTop_ ? upper_ : lower_);
+    Settle();
     if (!downIcon_.isNull())
         move_->setIcon(atTop_ ? downIcon_ : upIcon_);
     else
         move_->setArrowType(atTop_ ? Qt::DownArrow : Qt::UpArrow);
+}
+
+void FloatingPanel::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    Settle();
+}
+
+void FloatingPanel::Settle() {
+    const int top = atTop_ ? upper_ : std::max(upper_, std::min(lower_, bottomLimit_ - height()));
+    move(x(), top);
+    move_->setToolTip(atTop_ ? "Move this panel to the bottom of the map"
+                             : "Move this panel to the top of the map");
 }
 
 void FloatingPanel::SetArrowGlyphs(const QImage& down, const QImage& up, const QImage& hide) {

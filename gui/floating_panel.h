@@ -19,8 +19,9 @@ class FloatingPanel : public QFrame {
     QToolButton* MoveButton() const { return move_; }
     QToolButton* HideButton() const { return hide_; }
 
-    // The two tops the move button toggles between.
-    void SetTops(int upper, int lower);
+    // The two tops the move button toggles between. At the lower one the panel is lifted so
+    // that its bottom stays above `bottomLimit` (the map's lower edge), however tall it is.
+    void SetTops(int upper, int lower, int bottomLimit);
     bool AtTop() const { return atTop_; }
     void ToggleTop();
     void SetArrowGlyphs(const QImage& down, const QImage& up, const QImage& hide);
@@ -28,13 +29,20 @@ class FloatingPanel : public QFrame {
   signals:
     void buttonPressed();
 
+  protected:
+    // A panel that grows keeps inside the map.
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    void Settle();
+
     QLabel* title_;
     QWidget* content_;
     QToolButton* move_;
     QToolButton* hide_;
     int upper_ = 56;
     int lower_ = 56;
+    int bottomLimit_ = 1 << 20;
     bool atTop_ = true;
     QIcon downIcon_;
     QIcon upIcon_;

@@ -10,6 +10,7 @@
 #include "gui/command_line.h"
 #include "gui/main_window.h"
 #include "gui/picture_screen.h"
+#include "gui/theme.h"
 #include "gui/turn_controller.h"
 
 int main(int argc, char** argv) {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     app.setApplicationName("Corvel");
+    ApplyTheme(app);
     const std::filesystem::path folder = QCoreApplication::applicationDirPath().toStdString();
     AssetStore startupPictures(folder);
 
@@ -45,7 +47,7 @@ int main(int argc, char** argv) {
     const bool tooNarrow = !screenshot && screenSize.width() < 1000;
     if (tooNarrow)
         QMessageBox::information(nullptr, "Corvel",
-                                 "Orvik requires a resolution of at least 1024 by 600");
+                                 "Corvel requires a resolution of at least 1024 by 600");
     splash.reset();
     if (!screenshot) {
         TTitlePageScreen title(startupPictures);

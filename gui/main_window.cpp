@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QProgressBar>
+#include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +28,7 @@
 #include "engine/state/forces.h"
 #include "engine/state/record_io.h"
 #include "engine/supply/wagons.h"
+#include "engine/turn/game_start.h"
 #include "gui/find_formation.h"
 #include "gui/floating_panel.h"
 #include "gui/map_view.h"
@@ -74,6 +76,9 @@ const SideButtonEntry kSideButtons[] = {
     {"Show forces", "ShowForcesBtn", &TValdrenne::ShowForcesBtnClick},
 };
 
+// The side buttons that switch a display on and off.
+constexpr const char* kToggleCaptions[] = {"Show map names", "Show supply", "Show forces"};
+
 constexpr const char* kPanelTitles[kPanelCount] = {
     "Army", "Corps", "Division", "Display", "Battle", "Cavalry battle", "Strategic map"};
 
@@ -91,6 +96,11 @@ QString NarrowCaption(const QString& caption) {
 
 QString FromRecord(std::string_view text) {
     return QString::fromStdString(Cp1252ToUtf8(text));
+}
+
+// Why a file was refused, naming the file once: the reader's reason usually names it already.
+std::string ReasonWithFileName(const std::string& path, const std::string& reason) {
+    return reason.find(path) != std::string::npos ? reason : path + ": " + reason;
 }
 
 }  // namespace
@@ -150,6 +160,8 @@ TValdrenne::TValdrenne(std::filesystem::path programFolder, StartOptions options
         viewCentre_ = view_->ScrollPosition() +
                       QPoint(view_->ViewSize().width() / 2, view_->ViewSize().height() / 2);
     });
+    for (QScrollBar* bar : {view_->horizontalScrollBar(), view_->verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &TValdrenne::ShowViewOnStrategicMap);
 
     game_.savedGamesFolder = SavedGamesFolder();
     qApp->installEventFilter(this);
@@ -158,6 +170,22 @@ TValdrenne::TValdrenne(std::filesystem::path programFolder, StartOptions options
     else
         game_.random.Seed(Random::ClockSeed());
     LayOutForResolution(0);
+    CentreOnScreen();
+}
+
+void TValdrenne::ShowArmyHeadquarters() {
+    if (game_.viewingSide < 1 || game_.viewingSide > kArmyCount) return;
+    if (const Army& army = game_.state.Army(game_.viewingSide); army.ArmyInUse)
+        ScrollToHex(army.HqShownColumn, army.HqShownRow);
+}
+
+void TValdrenne::CentreOnScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen || !Interactive()) return;
+    const QRect room = screen->availableGeometry();
+    const QSize outer = frameGeometry().size();
+    if (room.width() > outer.width() && room.height() > outer.height())
+        move(room.center() - QRect(QPoint(0, 0), outer).center());
 }
 
 TValdrenne::~TValdrenne() {
@@ -175,14 +203,9 @@ std::filesystem::path TValdrenne::SavedGamesFolder() const {
 void TValdrenne::BuildTopPanel() {
     topPanel_ = new QWidget(this);
     topPanel_->setObjectName("TopPanel");
-    topPanel_->setAutoFillBackground(true);
-    QPalette colours = topPanel_->palette();
-    colours.setColor(QPalette::Window, QColor(24, 28, 36));
-    colours.setColor(QPalette::WindowText, Qt::white);
-    topPanel_->setPalette(colours);
+    topPanel_->setAttribute(Qt::WA_StyledBackground);
     phaseCaption_ = new QLabel;
     phaseCaption_->setObjectName("PhaseCaption");
-    phaseCaption_->setStyleSheet("font-size: 16px; font-weight: bold; color: #e0c070;");
     dateCaption_ = new QLabel;
     dateCaption_->setObjectName("DateCaption");
     location_ = new QLabel;
@@ -197,6 +220,7 @@ void TValdrenne::BuildTopPanel() {
     progressBar_->setObjectName("ProgressBar");
     progressBar_->setFixedWidth(160);
     progressBar_->setTextVisible(false);
+    progressBar_->setToolTip("Progress of the day being played back");
     for (QLabel* label : {location_, terraTxt_, stackingTxt_})
         label->setMinimumWidth(70);
 
@@ -235,15 +259,26 @@ void TValdrenne::BuildSidePanel() {
         button->setFont(small);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         button->setFocusPolicy(Qt::NoFocus);
-        button->setStyleSheet(
-            "QToolButton { color: white; background: #2a2f3a; border: 1px solid #555; }"
-            "QToolButton:pressed { background: #7a5a1a; }");
         connect(button, &QToolButton::clicked, this, entry.slot);
         layout->addWidget(button);
         sideButtons_[caption] = button;
     }
     SideButton("Playback")->hide();
     SideButton("Battle playback")->hide();
+    // The display switches stay pressed while what they show is on the map.
+    for (const char* caption : kToggleCaptions)
+        SideButton(caption)->setCheckable(true);
+    SyncToggleButtons();
+}
+
+void TValdrenne::SyncToggleButtons() {
+    const bool on[] = {display_.toggles.showNames, display_.toggles.showSupply,
+                       display_.toggles.showUnits};
+    for (std::size_t i = 0; i < std::size(kToggleCaptions); ++i) {
+        QToolButton* button = SideButton(kToggleCaptions[i]);
+        button->setChecked(on[i]);
+        button->setToolTip(QString("%1: %2").arg(kToggleCaptions[i], on[i] ? "on" : "off"));
+    }
 }
 
 QToolButton* TValdrenne::SideButton(const QString& caption) const {
@@ -356,7 +391,7 @@ void TValdrenne::LayOutForResolution(int resolution) {
     for (FloatingPanel* panel : panels_) {
         const int panelWidth = panel == Panel(PanelId::Strategic) ? panel->width() : kPanelWidth;
         panel->move(std::max(kMapLeft, kMapLeft + boxWidth - panelWidth - 20), kPanelTop);
-        panel->SetTops(kPanelTop, lower);
+        panel->SetTops(kPanelTop, lower, kPanelTop + boxHeight);
     }
 }
 
@@ -370,7 +405,14 @@ bool TValdrenne::FormShow() {
     settings_.playbackSpeed = static_cast<std::int16_t>(
         std::clamp<int>(settings_.playbackSpeed, kMinPlaybackSpeed, kMaxPlaybackSpeed));
 
+    // A size chosen on the command line follows the set-up dialog's rule for this screen.
+    if (options_.resolution) {
+        settings_.resolution = static_cast<std::int16_t>(options_.resolution);
+        FitResolutionToScreen(true);
+    }
+
     // 4-6. The set-up dialog, or the game the command line names, until a game is in memory.
+    GameOrigin origin = GameOrigin::NewScenario;
     while (true) {
         int selection = 0;
         QString loadFile;
@@ -392,8 +434,7 @@ bool TValdrenne::FormShow() {
                 if (!options_.screenshot.isEmpty() && settings_.gameType > 2)
                     settings_.gameType = 1;
             }
-            if (options_.resolution)
-                settings_.resolution = static_cast<std::int16_t>(options_.resolution);
+            FitResolutionToScreen(false);  // a remembered size from a larger screen
             settings_.exchangeName =
                 settings_.exchangeName.empty() ? "PBEMGame" : settings_.exchangeName;
         } else {
@@ -422,7 +463,10 @@ bool TValdrenne::FormShow() {
                 "adx (*.adx)");
             if (loadFile.isEmpty()) continue;  // no file chosen: back to the set-up dialog
         }
-        if (LoadGameFrom(loadFile)) break;
+        if (LoadGameFrom(loadFile)) {
+            origin = GameOrigin::Loaded;
+            break;
+        }
         if (options_.SkipsSetupDialog()) {
             Fail("the saved game could not be loaded");
             return false;
@@ -435,6 +479,7 @@ bool TValdrenne::FormShow() {
 
     // 10. Layout and pictures.
     LayOutForResolution(settings_.resolution);
+    CentreOnScreen();
     display_.LoadGraphics();
     if (!assets_.ProgramFolder().empty()) {
         const QImage down = assets_.Picture("graphics\\Buttons\\arrowdown.bmp", {24, 24});
@@ -444,29 +489,30 @@ bool TValdrenne::FormShow() {
             panels_[static_cast<std::size_t>(i)]->SetArrowGlyphs(down, up, hide);
     }
     running_ = true;
-    // Open on the viewing side's army headquarters.
-    if (const Army& army = game_.state.Army(game_.viewingSide); army.ArmyInUse)
-        ScrollToHex(army.HqShownColumn, army.HqShownRow);
-
-    // 11. Resume play.
-    if (header.OffGameResultsPending) {
-        emit offGameResultsRequested();
-    } else if (isSignalConnected(QMetaMethod::fromSignal(&TValdrenne::resumeRequested))) {
+    // 11-13. Resume play and bring the situation up to date as the day begins, as every front
+    // end takes a game up; off-game battle results are entered before the orders phase.
+    if (isSignalConnected(QMetaMethod::fromSignal(&TValdrenne::resumeRequested)))
         emit resumeRequested();
-    } else {
-        EnterOrdersDisplay();
-    }
-
-    // 12-13. The situation as the day begins.
-    if (header.DaysElapsed == 0) UpdateVisibility(game_);
+    else
+        StartGame(game_, origin);
+    // Open on the viewing side's army headquarters, known once the game is taken up.
+    ShowArmyHeadquarters();
+    if (header.OffGameResultsPending) emit offGameResultsRequested();
     dateCaption_->setText(DateText());
-    UpdateTotals(game_.state);
-    TerritoryAndCaptures(game_, MapWindowOf(game_.state));
-    RebuildStacks(game_);
     Redraw();
     settings_.playbackSpeed = static_cast<std::int16_t>(
         std::clamp<int>(settings_.playbackSpeed, kMinPlaybackSpeed, kMaxPlaybackSpeed));
     return true;
+}
+
+void TValdrenne::FitResolutionToScreen(bool chosenOnCommandLine) {
+    if (!Interactive()) return;  // a picture of the window needs no screen of any size
+    const int wanted = settings_.resolution;
+    const int fitted = FittingResolution(wanted, screen_.width(), screen_.height());
+    if (fitted == wanted) return;
+    if (chosenOnCommandLine)
+        std::cerr << ResolutionNote(wanted, fitted, screen_).toStdString() << '\n';
+    settings_.resolution = static_cast<std::int16_t>(fitted);
 }
 
 bool TValdrenne::StartNewGame(int selection) {
@@ -509,36 +555,26 @@ void TValdrenne::Fail(const QString& why) {
 bool TValdrenne::LoadGameFrom(const QString& path) {
     RecordRead read = LoadGameFile(path.toStdString());
     if (!read.state) {
-        const QString why = QString::fromStdString(read.error);
-        std::cerr << "corvel: " << path.toStdString() << ": " << read.error << '\n';
+        const QString why =
+            QString::fromStdString(ReasonWithFileName(path.toStdString(), read.error));
+        std::cerr << "corvel: " << why.toStdString() << '\n';
         if (options_.screenshot.isEmpty())
             QMessageBox::warning(this, "Load game",
                                  QString("This game cannot be loaded.\n\n%1").arg(why));
         return false;
     }
+    // The viewing side and the reported positions are set as the game is taken up.
     game_.state = std::move(*read.state);
-    InitReportedPositions(game_, false);
-    // The Coalition when a person plays it, else France; the two-player resume may change it.
-    game_.viewingSide = game_.state.Side(2).HumanPlayed ? 2 : 1;
     if (running_) {
+        // The file's picture numbers, slots and screen positions are whatever its writer left
+        // (nothing at all from the command line): the pictures are made again for this game.
+        display_.LoadGraphics();
         RebuildStacks(game_);
         Redraw();
+        ShowArmyHeadquarters();
     }
     emit gameLoaded();
     return true;
-}
-
-void TValdrenne::EnterOrdersDisplay() {
-    PlaySound(SoundEffect::TurnProcess);
-    Header& header = game_.state.Header();
-    header.OrdersEnded = 0;
-    header.CurrentBattle = 0;
-    SetMessageText({});
-    dateCaption_->setText(DateText());
-    SetPhaseCaption("Orders Phase");
-    header.InputMode = 1;
-    game_.mode = InteractionMode::Orders;
-    ShowOrdersDisplay();
 }
 
 QString TValdrenne::DateText() const {
@@ -594,10 +630,15 @@ bool TValdrenne::eventFilter(QObject* watched, QEvent* event) {
 
 bool TValdrenne::FormKeyDown(int key) {
     if (key == Qt::Key_Escape) {
+        // Escape first closes the strategic map; only with nothing open does it offer to quit.
+        if (FloatingPanel* strategic = Panel(PanelId::Strategic); !strategic->isHidden()) {
+            strategic->hide();
+            return true;
+        }
         if (QMessageBox::question(this, "Corvel", "Are you sure you want to quit?",
                                   QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return true;
-        QMessageBox::information(this, "Corvel", "Leaving Rivenmark.");
+        QMessageBox::information(this, "Corvel", "Leaving Corvel.");
         playbackTicker_.stop();
         close();
         return true;
@@ -627,7 +668,14 @@ bool TValdrenne::FormKeyDown(int key) {
 }
 
 bool TValdrenne::FormKeyPress(QChar key) {
-    if (!running_ || game_.state.Header().InputMode != 1) return false;
+    if (!running_) return false;
+    // 'p' plays back the day whenever the "Playback" button offers it, after the orders.
+    if (key.toLower() == 'p') {
+        if (!SideButton("Playback")->isVisibleTo(this)) return false;
+        PlaybackBtnClick();
+        return true;
+    }
+    if (game_.state.Header().InputMode != 1) return false;
     switch (key.toLower().unicode()) {
         case 'e':
             EndOrdersBtnClick();
@@ -671,13 +719,22 @@ void TValdrenne::ShowHexReadout(int column, int row) {
     if (!running_) return;
     const HexReadout readout = ReadOutHex(game_.state, column, row);
     location_->setText(QString::fromStdString(readout.location));
-    if (readout.terrain) terraTxt_->setText(QString::fromStdString(*readout.terrain));
-    if (readout.stacking) stackingTxt_->setText(QString::fromStdString(*readout.stacking));
+    QString terrain = QString::fromStdString(readout.terrain);
+    // A town is named too: its banner may lie under a neighbour's stack.
+    if (GameState::OnMap(column, row))
+        if (const int city = std::as_const(game_.state).Hex(column, row).CityIndex;
+            city >= 1 && city <= kCityCount && game_.state.City(city).InUse)
+            terrain += " (" + FromRecord(game_.state.City(city).Name.View()) + ")";
+    terraTxt_->setText(terrain);
+    stackingTxt_->setText(QString::fromStdString(readout.stacking));
 }
 
 void TValdrenne::Redraw() {
     display_.Update();
     view_->Refresh();
+    // What stands under the mouse may have changed with the picture.
+    view_->Canvas()->HoverAgain();
+    SyncToggleButtons();
     if (!Panel(PanelId::Strategic)->isHidden()) strategic_->SetPicture(display_.StrategicMap());
 }
 
@@ -812,11 +869,16 @@ void TValdrenne::ToggleStrategicMap() {
         return;
     }
     strategic_->SetPicture(display_.StrategicMap());
+    ShowViewOnStrategicMap();
     panel->adjustSize();
     const QRect box = view_->geometry();
     panel->move(std::max(box.left(), box.right() - panel->width()), panel->y());
     panel->show();
     panel->raise();
+}
+
+void TValdrenne::ShowViewOnStrategicMap() {
+    strategic_->SetViewFrame(StrategicViewFrame(view_->ScrollPosition(), view_->ViewSize()));
 }
 
 void TValdrenne::ToggleUnits() {

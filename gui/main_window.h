@@ -112,8 +112,6 @@ class TValdrenne : public QWidget, public Frontend {
     void ShowRoute(int column, int row, std::span<const int> directions);
     // Starts the movement animation of a replay hour at the playback speed.
     void StartMovementAnimation();
-    // The display part of the start of an orders phase: captions, input mode, toggles, sound.
-    void EnterOrdersDisplay();
     // Shows or hides the strategic map.
     void ToggleStrategicMap();
     void ToggleUnits();
@@ -182,6 +180,17 @@ class TValdrenne : public QWidget, public Frontend {
     bool FormKeyDown(int key);
     bool FormKeyPress(QChar key);
     void ShowHexReadout(int column, int row);
+    // Presses the display switches that are on and releases those that are off.
+    void SyncToggleButtons();
+    // Frames the part of the map in view on the strategic map.
+    void ShowViewOnStrategicMap();
+    // Replaces a resolution this screen cannot show, as the set-up dialog would not offer it;
+    // says so when the command line chose it.
+    void FitResolutionToScreen(bool chosenOnCommandLine);
+    // Brings the viewing side's army headquarters into view, as a game opens.
+    void ShowArmyHeadquarters();
+    // A window smaller than the screen stands in its middle.
+    void CentreOnScreen();
     void MovementTick();
     bool StartNewGame(int selection);
     bool AskFrancePassword(std::string& password);

@@ -1,6 +1,7 @@
 #include "gui/map_display.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <utility>
 
@@ -25,6 +26,58 @@ std::string Cut(std::string_view text, std::size_t length) {
 bool HexIsSet(HexPos hex) {
     return hex.column != 0 && hex.row != 0;
 }
+
+constexpr int kDepotTagWidth = 50;
+constexpr int kDepotTagHeight = 18;
+
+// Writes a name whole inside `box` (its foot on the box's foot): at the counter font's size
+// when it fits, else condensed and a size smaller, else on two lines, and only as a last resort
+// shortened with an ellipsis.
+void DrawWholeName(QPainter& painter, const QRect& box, const QString& name) {
+    QFont font = painter.font();
+    for (const int pixels : {11, 10, 9}) {
+        font.setPixelSize(pixels);
+        font.setStretch(pixels == 11 ? QFont::Unstretched : QFont::Condensed);
+        if (QFontMetrics(font).horizontalAdvance(name) <= box.width()) {
+            painter.setFont(font);
+            painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom, name);
+            return;
+        }
+    }
+    const int space = name.indexOf(' ', name.size() / 3);
+    font.setPixelSize(9);
+    font.setStretch(QFont::Condensed);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    if (space > 0) {
+        const QString first = name.left(space), second = name.mid(space + 1);
+        if (metrics.horizontalAdvance(first) <= box.width() &&
+            metrics.horizontalAdvance(second) <= box.width()) {
+            const QRect twoLines(box.left(), box.bottom() - 2 * metrics.height() + 1, box.width(),
+                                 2 * metrics.height());
+            painter.drawText(twoLines, Qt::AlignLeft | Qt::AlignBottom, first + "\n" + second);
+            return;
+        }
+    }
+    painter.drawText(box, Qt::AlignLeft | Qt::AlignBottom,
+                     metrics.elidedText(name, Qt::ElideRight, box.width()));
+}
+
+}  // namespace
+
+QPoint BannerPlace(PixelPos hex) {
+    // Centred on the hex, its band just above the stack that stands in it; in the top row, where
+    // there is no room above, below the hex's depot tag instead.
+    const int left = std::max(0, hex.x + 21 - kBannerWidth / 2);
+    if (hex.y - 44 < 0) return {left, hex.y + 66};
+    return {left, hex.y - 44};
+}
+
+QPoint DepotTagPlace(PixelPos hex) {
+    return {std::max(0, hex.x + 21 - kDepotTagWidth / 2), hex.y + 55};
+}
+
+namespace {
 
 QPoint Left16(PixelPos pixel) {
     return {std::max(0, pixel.x - 16), pixel.y};
@@ -84,8 +137,12 @@ int MapDisplay::AddPicture(PictureRole role, int index, bool numbered, QImage im
         picture.number = ++pictureCount_;
         numberToPos_.push_back(pos);
     }
+    const bool ground = OnTheGround(picture.role);
     pictures_.push_back(std::move(picture));
-    order_.push_back(pos);
+    if (ground)
+        order_.insert(order_.begin() + groundCount_++, pos);
+    else
+        order_.push_back(pos);
     return pos;
 }
 
@@ -130,9 +187,17 @@ void MapDisplay::DrawCounter(MapSprite& picture, const std::string& baseName, bo
         painter.setFont(font);
         for (const Text& text : texts) {
             painter.setPen(text.colour);
+            const QString words = QString::fromStdString(Cp1252ToUtf8(text.text));
+            if (text.whole) {
+                DrawWholeName(painter,
+                              QRect(text.at.x(), text.at.y(), kPictureSize - text.at.x() - 1,
+                                    kPictureSize - text.at.y()),
+                              words);
+                painter.setFont(font);
+                continue;
+            }
             painter.drawText(QRect(text.at, QSize(kPictureSize * 2, 20)),
-                             Qt::AlignLeft | Qt::AlignTop,
-                             QString::fromStdString(Cp1252ToUtf8(text.text)));
+                             Qt::AlignLeft | Qt::AlignTop, words);
         }
     }
     picture.image = std::move(canvas);
@@ -153,6 +218,7 @@ void MapDisplay::LoadGraphics() {
     GameState& gs = game_.state;
     pictures_.clear();
     order_.clear();
+    groundCount_ = 0;
     numberToPos_.assign(1, -1);
     banners_.assign(kCityCount + 1, {-1, -1});
     pictureCount_ = 0;
@@ -175,6 +241,7 @@ void MapDisplay::LoadGraphics() {
                                   {kStrategicHex * kMapColumns, kStrategicHex * kMapRows + 6});
     }
 
+    RecomputeScreenPositions();
     auto slot = [&](int number, int kind, int index) {
         MapSlot& entry = gs.MapSlot(number);
         entry.SlotKind = static_cast<std::int16_t>(kind);
@@ -286,6 +353,26 @@ void MapDisplay::LoadGraphics() {
     loaded_ = true;
 }
 
+void MapDisplay::RecomputeScreenPositions() {
+    GameState& gs = game_.state;
+    for (int i = 1; i <= kCityCount; ++i) {
+        City& city = gs.City(i);
+        const bool placed = city.InUse && GameState::OnMap(city.Column, city.Row);
+        const PixelPos pixel = placed ? HexToPixel(city.Column, city.Row) : PixelPos{0, 0};
+        city.ScreenX = static_cast<std::int16_t>(pixel.x);
+        city.ScreenY = static_cast<std::int16_t>(pixel.y);
+    }
+    for (int i = 1; i <= kWagonCount; ++i) {
+        Wagon& w = gs.Wagon(i);
+        const bool placed = w.InUse && GameState::OnMap(w.Column, w.Row);
+        const PixelPos pixel = placed ? HexToPixel(w.Column, w.Row) : PixelPos{0, 0};
+        w.ScreenX = static_cast<std::int16_t>(pixel.x);
+        w.ScreenY = static_cast<std::int16_t>(pixel.y);
+        w.DrawnXY[0] = w.ScreenX.Get();
+        w.DrawnXY[1] = w.ScreenY.Get();
+    }
+}
+
 void MapDisplay::SetUnitDrawing(int division) {
     const GameState& gs = game_.state;
     const Division& d = gs.Division(division);
@@ -293,7 +380,7 @@ void MapDisplay::SetUnitDrawing(int division) {
     if (!picture || picture->role != PictureRole::Division) return;
     const std::string_view file = DivisionCounterFile(d.CounterKind);
     std::vector<Text> texts;
-    texts.push_back({{2, 48}, Cut(d.DivisionName.View(), 10), kBlack});
+    texts.push_back({{2, 48}, d.DivisionName.Str(), kBlack, true});
     const int corps = d.DivisionCorps;
     texts.push_back({{2, 5}, corps == 0 ? "*" : Cut(gs.Corps(corps).CorpsName.View(), 4), kBlack});
     if (d.DivisionSide == game_.viewingSide) {
@@ -329,7 +416,7 @@ void MapDisplay::SetCorpsDrawing(int corps) {
         texts.push_back({{49, 36}, CounterNumber(c.CorpsRatingBattle), colour});
         const int leader = LeaderOfCorps(gs, corps);
         if (leader != 0)
-            texts.push_back({{4, 50}, Cut(gs.Leader(leader).LeaderName.View(), 11), colour});
+            texts.push_back({{4, 50}, gs.Leader(leader).LeaderName.Str(), colour, true});
     }
     DrawCounter(*picture, file, !file.empty(), texts);
 }
@@ -350,7 +437,7 @@ void MapDisplay::SetArmyDrawing(int army) {
         texts.push_back({{50, 36}, CounterNumber(a.ArmyRatingBattle), kBlack});
         const int leader = LeaderOfArmy(gs, army);
         if (leader != 0)
-            texts.push_back({{4, 50}, Cut(gs.Leader(leader).LeaderName.View(), 11), kBlack});
+            texts.push_back({{4, 50}, gs.Leader(leader).LeaderName.Str(), kBlack, true});
     }
     DrawCounter(*picture, file, !file.empty(), texts);
 }
@@ -401,19 +488,41 @@ void MapDisplay::SetDepotDrawing(int city) {
     MapSprite* picture = Numbered(c.MapSlot);
     if (!picture || picture->role != PictureRole::City) return;
     const bool french = c.Owner == 1;
-    std::vector<Text> texts;
+    std::string figure;
     const int viewing = game_.viewingSide;
     if (viewing == 1 || viewing == 2) {
         const int stock = gs.Header().FogLevel == kFogReportsOnly
                               ? c.KnownStock[static_cast<std::size_t>(viewing)].Get()
                               : static_cast<int>(c.Stock.Get());
-        if (stock != 0)
-            texts.push_back(
-                {french ? QPoint(28, 44) : QPoint(13, 3), std::to_string(stock), kBlack});
+        if (stock != 0) figure = std::to_string(stock);
     }
-    DrawCounter(*picture,
-                french ? "Graphics\\Counters\\FrDepot.bmp" : "Graphics\\Counters\\AuDepot.bmp",
-                true, texts);
+    const std::string file =
+        french ? "Graphics\\Counters\\FrDepot.bmp" : "Graphics\\Counters\\AuDepot.bmp";
+    // A tag at the foot of the town rather than a whole counter over it: the depot's picture in
+    // small and its stock, so that the town's symbol stays in sight.
+    const std::string key = "tag|" + file + "|" + figure;
+    if (key != picture->drawnKey || picture->image.isNull()) {
+        const QImage base = assets_.Picture(file, {kPictureSize, kPictureSize})
+                                .scaled(kPictureSize, kPictureSize)
+                                .convertToFormat(QImage::Format_RGB32);
+        QImage tag(kDepotTagWidth, kDepotTagHeight, QImage::Format_RGB32);
+        tag.fill(base.pixelColor(kPictureSize / 2, kPictureSize - 6));
+        QPainter painter(&tag);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(1, 1, kDepotTagHeight - 2, kDepotTagHeight - 2), base);
+        painter.setPen(QPen(kBlack, 1));
+        painter.drawRect(tag.rect().adjusted(0, 0, -1, -1));
+        QFont font = painter.font();
+        font.setPixelSize(11);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(
+            QRect(kDepotTagHeight, 0, kDepotTagWidth - kDepotTagHeight - 2, kDepotTagHeight),
+            Qt::AlignCenter, QString::fromStdString(figure));
+        painter.end();
+        picture->image = std::move(tag);
+        picture->drawnKey = key;
+    }
     const PixelPos pixel = HexToPixel(c.Column, c.Row);
     c.ScreenX = static_cast<std::int16_t>(pixel.x);
     c.ScreenY = static_cast<std::int16_t>(pixel.y);
@@ -495,9 +604,11 @@ void MapDisplay::Update() {
             holder = (viewing == 1 || viewing == 2)
                          ? city.KnownOwner[static_cast<std::size_t>(viewing)].Get()
                          : 0;
-        const int left = std::max(0, city.ScreenX - 64);
-        int top = std::max(0, city.ScreenY - 70);
-        if (city.Column % 2 == 0) top += 35;
+        // From the city's hex, not from a screen position a file may have carried.
+        const PixelPos pixel = HexToPixel(city.Column, city.Row);
+        const QPoint place = BannerPlace(pixel);
+        const int left = place.x();
+        const int top = place.y();
         for (const bool french : {false, true}) {
             const int pos = banners_[static_cast<std::size_t>(i)][french ? 1 : 0];
             if (pos < 0) continue;
@@ -532,8 +643,7 @@ void MapDisplay::Update() {
             if (!city.InUse) continue;
             if (city.Stock > 0 && city.Owner == viewing) {
                 SetDepotDrawing(index);
-                Place(*picture, {std::max(0, city.ScreenX - 24), city.ScreenY.Get()},
-                      toggles.showSupply);
+                Place(*picture, DepotTagPlace({city.ScreenX, city.ScreenY}), toggles.showSupply);
             } else {
                 Park(*picture);
             }
@@ -748,7 +858,38 @@ QImage MapDisplay::StrategicMap() const {
         painter.setPen(QPen(d.DivisionSide == 1 ? QColor(0, 0, 255) : QColor(255, 255, 255), 2));
         painter.drawRect(QRect(QPoint(x + 3, y + 3), QPoint(x + 9, y + 9)));
     }
+    DrawTownNames(painter);
     return map;
+}
+
+void MapDisplay::DrawTownNames(QPainter& painter) const {
+    const GameState& gs = game_.state;
+    QFont font = painter.font();
+    font.setPixelSize(9);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 1; i <= kCityCount; ++i) {
+        const City& city = gs.City(i);
+        if (!city.InUse || !GameState::OnMap(city.Column, city.Row)) continue;
+        const QPointF centre(
+            kStrategicHex * (city.Column - 1) + kStrategicHex / 2.0,
+            kStrategicHex * (city.Row - 1) + (city.Column % 2 == 0 ? 6 : 0) + kStrategicHex / 2.0);
+        painter.setPen(QPen(kBlack, 1));
+        painter.setBrush(QColor(250, 240, 210));
+        painter.drawEllipse(centre, 2.5, 2.5);
+        // Dark letters on a pale halo read on every ground of the overview.
+        const QString name = QString::fromStdString(Cp1252ToUtf8(city.Name.View()));
+        // Right of the town, or left of it where the name would run off the map's edge.
+        const double width = QFontMetricsF(font).horizontalAdvance(name);
+        const double left = centre.x() + 4 + width < painter.device()->width()
+                                ? centre.x() + 4
+                                : centre.x() - 4 - width;
+        QPainterPath path;
+        path.addText(QPointF(left, centre.y() + 3.5), font, name);
+        painter.strokePath(path, QPen(QColor(250, 244, 226, 220), 3));
+        painter.fillPath(path, QColor(24, 20, 16));
+    }
 }
 
 void MapDisplay::Paint(QPainter& painter, const QRect& area) const {

@@ -56,7 +56,9 @@ class MapDisplay {
     MapDisplay(Game& game, AssetStore& assets);
 
     // Loads the map pictures and creates every picture, numbering them and writing the slot
-    // entries and picture numbers into the record. Runs once per run of the program.
+    // entries, picture numbers and screen positions into the record. Runs when the window first
+    // shows a game and again for every game loaded later: nothing a file caches for the display
+    // is trusted.
     void LoadGraphics();
     bool GraphicsLoaded() const { return loaded_; }
 
@@ -122,6 +124,10 @@ class MapDisplay {
   private:
     MapSprite* Numbered(int number);
     int AddPicture(PictureRole role, int index, bool numbered, QImage image, bool keyed);
+    // Town banners and depot tags lie under every force, so that no stack is hidden by them.
+    static bool OnTheGround(PictureRole role) {
+        return role == PictureRole::Banner || role == PictureRole::City;
+    }
     void Place(MapSprite& picture, QPoint pos, bool shown);
     void Park(MapSprite& picture);
     void BringToFront(int position);
@@ -130,12 +136,19 @@ class MapDisplay {
         QPoint at;
         std::string text;
         QColor colour;
+        // A name that must be read whole: written across the counter's foot from `at`, in a
+        // smaller or condensed font, or on two lines, rather than cut.
+        bool whole = false;
     };
     void DrawCounter(MapSprite& picture, const std::string& baseName, bool hasBase,
                      const std::vector<Text>& texts);
     // The pixel of a division for the viewing side; none when its own side has no hex for it.
     std::optional<PixelPos> DivisionScreenPos(int division);
     void CollectBrokenBridges();
+    // The cities' names on the strategic map.
+    void DrawTownNames(QPainter& painter) const;
+    // The cities' and wagons' screen positions, from their hexes.
+    void RecomputeScreenPositions();
 
     Game& game_;
     AssetStore& assets_;
@@ -144,6 +157,7 @@ class MapDisplay {
     QImage jumpBM_;
     std::vector<MapSprite> pictures_;
     std::vector<int> order_;        // positions in pictures_, bottom first
+    int groundCount_ = 0;           // the first entries of order_: banners and depots, under forces
     std::vector<int> numberToPos_;  // picture number -> position in pictures_ (element 0 unused)
     std::vector<std::array<int, 2>>
         banners_;  // city -> positions of the Austrian and French banner
@@ -153,6 +167,11 @@ class MapDisplay {
     int firstCity_ = 0, lastCity_ = 0, firstWagon_ = 0, lastWagon_ = 0;
     std::vector<QLine> bridgeCrosses_;
 };
+
+// Where a depot tag stands: across the foot of its city's hex, under the town's symbol.
+QPoint DepotTagPlace(PixelPos hex);
+// Where a city's name banner stands: over the north edge of its hex, the same in every column.
+QPoint BannerPlace(PixelPos hex);
 
 // The counter picture of a division's CounterKind, or "" for a kind without one.
 std::string_view DivisionCounterFile(int counterKind);

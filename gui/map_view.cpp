@@ -47,11 +47,26 @@ void MapCanvas::mouseMoveEvent(QMouseEvent* event) {
         }
         return;
     }
-    const QPoint at = event->position().toPoint();
-    if (const MapSprite* picture = display_.PictureAt(at))
+    hovering_ = true;
+    hoverGlobal_ = event->globalPosition().toPoint();
+    ReadOut(event->position().toPoint());
+}
+
+void MapCanvas::ReadOut(QPoint mapPixel) {
+    if (const MapSprite* picture = display_.PictureAt(mapPixel))
         emit pictureHovered(picture);
     else
-        emit mapHovered(at);
+        emit mapHovered(mapPixel);
+}
+
+void MapCanvas::HoverAgain() {
+    if (!hovering_ || dragging_) return;
+    ReadOut(mapFromGlobal(hoverGlobal_));
+}
+
+void MapCanvas::leaveEvent(QEvent* event) {
+    hovering_ = false;
+    QWidget::leaveEvent(event);
 }
 
 void MapCanvas::mouseReleaseEvent(QMouseEvent* event) {
@@ -68,6 +83,9 @@ MapView::MapView(const MapDisplay& display, QWidget* parent)
     setBackgroundRole(QPalette::Dark);
     connect(canvas_, &MapCanvas::dragged, this,
             [this](QPoint delta) { SetScrollPosition(ScrollPosition() + delta); });
+    // The map moves under a resting mouse when the keys or the strategic map scroll it.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, canvas_, &MapCanvas::HoverAgain);
 }
 
 QPoint MapView::ScrollPosition() const {

@@ -16,6 +16,10 @@ class MapCanvas : public QWidget {
   public:
     MapCanvas(const MapDisplay& display, QWidget* parent = nullptr);
 
+    // Reads out again what lies under the resting mouse, after the map moved beneath it
+    // (scrolling) or the pictures changed (a redraw).
+    void HoverAgain();
+
   signals:
     // The mouse is over a map pixel (no picture there) or over a picture.
     void mapHovered(QPoint mapPixel);
@@ -30,9 +34,14 @@ class MapCanvas : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
+    void ReadOut(QPoint mapPixel);
+
     const MapDisplay& display_;
+    bool hovering_ = false;
+    QPoint hoverGlobal_;  // where the mouse rests, in screen coordinates
     bool dragging_ = false;
     bool dragMoved_ = false;
     QPoint dragFrom_;

@@ -67,7 +67,10 @@ TReadReportsForm::TReadReportsForm(Game& game, QWidget* parent) : QDialog(parent
 }
 
 void TReadReportsForm::ShowCount() {
-    label_->setText(QString("Report %1 of %2 Reports ").arg(curRpt_).arg(waiting_));
+    label_->setText(QString("Report %1 of %2 %3 ")
+                        .arg(curRpt_)
+                        .arg(waiting_)
+                        .arg(waiting_ == 1 ? "Report" : "Reports"));
 }
 
 void TReadReportsForm::Step(int by) {
@@ -104,6 +107,9 @@ ReportListForm::ReportListForm(const QString& formName, const QString& caption,
     list_->setObjectName(listName);
     list_->setWordWrap(true);
     list_->setMinimumSize(480, 360);
+    // A report is read, not picked from: no line stands out as chosen.
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFocusPolicy(Qt::NoFocus);
     for (const std::string& line : lines)
         list_->addItem(FromRecord(line));
     ok_ = Button("OK", "OKBtn");

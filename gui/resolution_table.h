@@ -56,4 +56,24 @@ constexpr bool ResolutionFitsScreen(int number, int screenWidth, int screenHeigh
     return screenWidth > r.minScreenWidth && screenHeight > r.minScreenHeight;
 }
 
+// The resolution a screen of this size is given for `wanted`: `wanted` itself when the screen
+// lets the player choose it (the set-up dialog's rule), else the largest window that fits, else
+// 0 (the designed size). 0 stays 0.
+constexpr int FittingResolution(int wanted, int screenWidth, int screenHeight) {
+    if (!IsResolution(wanted) || ResolutionFitsScreen(wanted, screenWidth, screenHeight))
+        return IsResolution(wanted) ? wanted : 0;
+    int best = 0;
+    long bestArea = 0;
+    for (int number = 1; number <= kResolutionCount; ++number) {
+        if (!ResolutionFitsScreen(number, screenWidth, screenHeight)) continue;
+        const Resolution& r = ResolutionOf(number);
+        const long area = static_cast<long>(r.windowWidth) * r.windowHeight;
+        if (area > bestArea) {
+            best = number;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
 }  // namespace corvel

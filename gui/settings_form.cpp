@@ -16,11 +16,30 @@ namespace {
 // The track bar moves in hundredths, so that its value shows with two decimals.
 constexpr int kTrackScale = 100;
 
-constexpr const char* kShortcuts[] = {
-    "'e'  End orders",          "'p'  Playback",           "'f'  Find formation or city",
-    "'n'  Show map names",      "'u'  Show units",         "'v'  Show victory",
-    "'s'  Save game",           "'l'  Load game",          "'m'  Show overall map",
-    "'i'  Intelligence report", "'r'  Show reinforcements"};
+constexpr const char* kShortcuts[] = {"'e'  End orders",
+                                      "'p'  Playback",
+                                      "'f'  Find formation or city",
+                                      "'n'  Show map names",
+                                      "'u'  Show units",
+                                      "'v'  Show victory",
+                                      "'s'  Save game",
+                                      "'l'  Load game",
+                                      "'m'  Show overall map",
+                                      "'i'  Intelligence report",
+                                      "'r'  Show reinforcements",
+                                      "'h'  Show hex grid",
+                                      "Arrow keys  Scroll the map",
+                                      "Escape  Close the overall map, or quit"};
+
+// What the figures on the map's counters mean.
+constexpr const char* kCounterLegend[] = {
+    "Division: its corps at the top left and its name at the foot; at the right its strength "
+    "(upper figure) and its stragglers and wounded (lower figure).",
+    "Corps and army headquarters: the commander's ratings at the right, administration at the "
+    "top, leadership in the middle and battle below; his name at the foot. White figures: the "
+    "corps has no supplies left.",
+    "Depot: the supplies in store. Wagon train: its load, and the place it is bound for.",
+    "Seen divisions of the enemy show only their corps and name."};
 
 }  // namespace
 
@@ -37,11 +56,32 @@ TSettingsForm::TSettingsForm(Settings& settings, SoundEffects* sounds, QWidget* 
     setObjectName("TSettingsForm");
     setWindowTitle("Settings");
     auto* layout = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    auto* keys = new QVBoxLayout;
     auto* heading = new QLabel("Keyboard shortcuts");
-    heading->setStyleSheet("font-weight: bold;");
-    layout->addWidget(heading);
+    heading->setProperty("role", "heading");
+    keys->addWidget(heading);
     for (const char* line : kShortcuts)
-        layout->addWidget(new QLabel(line));
+        keys->addWidget(new QLabel(line));
+    keys->addStretch();
+    auto* legend = new QVBoxLayout;
+    auto* legendHeading = new QLabel("Reading the counters");
+    legendHeading->setProperty("role", "heading");
+    legend->addWidget(legendHeading);
+    for (const char* line : kCounterLegend) {
+        auto* label = new QLabel(line);
+        label->setWordWrap(true);
+        label->setObjectName("CounterLegend");
+        legend->addWidget(label);
+    }
+    legend->addStretch();
+    columns->addLayout(keys);
+    columns->addSpacing(16);
+    auto* legendBox = new QWidget;
+    legendBox->setLayout(legend);
+    legendBox->setFixedWidth(300);
+    columns->addWidget(legendBox);
+    layout->addLayout(columns);
     layout->addSpacing(8);
     layout->addWidget(new QLabel("Speed of playback movement"));
     speed_->setRange(kMinPlaybackSpeed * kTrackScale, kMaxPlaybackSpeed * kTrackScale);

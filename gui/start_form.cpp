@@ -8,12 +8,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
-#include <array>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/text_encoding.h"
 #include "engine/scenarios/scenario_data.h"
 #include "gui/resolution_table.h"
+#include "gui/scenario_titles.h"
 #include "gui/sound_effects.h"
 
 namespace corvel {
@@ -21,41 +26,44 @@ namespace corvel {
 namespace {
 
 struct Choice {
-    const char* caption;
+    QString caption;
     int tag;
 };
 
-// Top to bottom; the tags are the buttons' values.
-constexpr std::array<Choice, 8> kScenarioButtons{{
-    {"1805 : Ulm and the Corvel Campaign", 1},
-    {"1805 Variant : Early Russian Arrival", 2},
-    {"1805 Variant : The Austrian Offensive on the Corvel", 3},
-    {"1809 : The Eve of War April 1 - May 10", 4},
-    {"1809 : The invasion of Bavaria April 9-30", 5},
-    {"1809 : Crisis on the Corvel May 20 - July 6", 6},
-    {"1809 Variant : The Bohemian Offensive April 1 - May 10", 7},
-    {"Saved game", 8},
-}};
-constexpr std::array<Choice, 4> kGameTypeButtons{
-    {{"France solitaire", 1}, {"Coalition solitaire", 2}, {"Hotseat", 3}, {"PBEM", 4}}};
-constexpr std::array<Choice, 3> kHandicapButtons{
-    {{"Neutral", 3}, {"Favour France", 2}, {"Favour Coalition", 1}}};
-constexpr std::array<Choice, 3> kFogButtons{
-    {{"None", 1}, {"Hidden enemy", 2}, {"Reports only", 3}}};
-
 constexpr int kGameTypeByEmail = 4;
 constexpr int kSavedGame = 8;
+constexpr int kDialogWidth = 800;
+// Room left round the dialog on a screen too low for all of it.
+constexpr int kScreenMargin = 40;
 
-QGroupBox* MakeGroup(const QString& title, QButtonGroup* group, const Choice* choices, int count,
+// Top to bottom; the tags are the buttons' values. The sixth and seventh buttons record each
+// other's selection, so each caption names the scenario its button starts.
+std::vector<Choice> ScenarioButtons() {
+    std::vector<Choice> buttons;
+    for (int tag = 1; tag <= kScenarioCount; ++tag)
+        buttons.push_back({ScenarioButtonCaption(SelectionOfScenarioTag(tag)), tag});
+    buttons.push_back({"Saved game", kSavedGame});
+    return buttons;
+}
+const std::vector<Choice> kGameTypeButtons{
+    {"France solitaire", 1}, {"Coalition solitaire", 2}, {"Hotseat", 3}, {"PBEM", 4}};
+const std::vector<Choice> kHandicapButtons{
+    {"Neutral", 3}, {"Favour France", 2}, {"Favour Coalition", 1}};
+const std::vector<Choice> kFogButtons{{"None", 1}, {"Hidden enemy", 2}, {"Reports only", 3}};
+
+QGroupBox* MakeGroup(const QString& title, QButtonGroup* group, const std::vector<Choice>& choices,
                      int columns) {
     auto* box = new QGroupBox(title);
     auto* grid = new QGridLayout(box);
     grid->setSpacing(4);
-    for (int i = 0; i < count; ++i) {
-        auto* button = new QPushButton(choices[i].caption);
+    for (int i = 0; i < static_cast<int>(choices.size()); ++i) {
+        const Choice& choice = choices[static_cast<std::size_t>(i)];
+        auto* button = new QPushButton(choice.caption);
         button->setCheckable(true);
-        button->setProperty("tag", choices[i].tag);
-        group->addButton(button, choices[i].tag);
+        // Enter is for "Start", not for whichever choice has the focus.
+        button->setAutoDefault(false);
+        button->setProperty("tag", choice.tag);
+        group->addButton(button, choice.tag);
         grid->addWidget(button, i / columns, i % columns);
     }
     return box;
@@ -64,6 +72,19 @@ QGroupBox* MakeGroup(const QString& title, QButtonGroup* group, const Choice* ch
 void PressTag(QButtonGroup* group, int tag) {
     if (QAbstractButton* button = group->button(tag); button && button->isEnabled())
         button->setChecked(true);
+}
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size())).simplified();
+}
+
+// A scenario's two description texts as one paragraph: the first may stop in mid-sentence.
+QString OneParagraph(const ScenarioText& text) {
+    const QString first = Utf8(text.description1);
+    const QString second = Utf8(text.description2);
+    if (second.isEmpty()) return first;
+    if (first.isEmpty()) return second;
+    return first + " " + second;
 }
 
 }  // namespace
@@ -78,64 +99,69 @@ TStartForm::TStartForm(Settings& settings, QSize screen, SoundEffects* sounds, Q
       handicap_(new QButtonGroup(this)),
       fog_(new QButtonGroup(this)),
       resolution_(new QButtonGroup(this)),
-      description1_(new QLabel),
-      description2_(new QLabel),
+      heading_(new QLabel),
+      description_(new QLabel),
       exchangeLabel_(new QLabel("Enter name of file exchange")),
       exchangeName_(new QLineEdit("PBEMGame")),
       campaign_(new QCheckBox("Campaign")),
       start_(new QPushButton("Start")),
       cancel_(new QPushButton("Cancel")),
-      hint_(new QLabel) {
+      hint_(new QLabel),
+      choices_(new QScrollArea) {
     setObjectName("TStartForm");
-    setFixedSize(800, 796);
     setWindowOpacity(225.0 / 255.0);
-    setStyleSheet(
-        "QDialog { background: black; } QLabel, QCheckBox { color: white; }"
-        "QGroupBox { color: #e0c070; border: 1px solid #555; margin-top: 14px; }"
-        "QGroupBox::title { subcontrol-origin: margin; left: 8px; }"
-        "QPushButton { color: white; background: #2a2f3a; border: 1px solid #666; padding: 4px; }"
-        "QPushButton:checked { background: #7a5a1a; border: 1px solid #e0c070; }"
-        "QPushButton:disabled { color: #666; background: #1a1a1a; }");
 
     auto* title = new QLabel("Corvel : the campaigns of 1805 and 1809");
     title->setObjectName("TitleTxt");
+    title->setProperty("role", "title");
     title->setAlignment(Qt::AlignCenter);
-    title->setStyleSheet("font-size: 20px; font-weight: bold; color: #e0c070;");
 
-    description1_->setObjectName("Description1Txt");
-    description2_->setObjectName("Description2Txt");
-    for (QLabel* label : {description1_, description2_}) {
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    }
+    heading_->setObjectName("ScenarioHeading");
+    heading_->setProperty("role", "heading");
+    heading_->setWordWrap(true);
+    description_->setObjectName("Description1Txt");
+    description_->setWordWrap(true);
+    description_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
     auto* descriptions = new QFrame;
     descriptions->setFrameShape(QFrame::StyledPanel);
-    descriptions->setMinimumHeight(120);
+    descriptions->setMinimumHeight(112);
     auto* descriptionLayout = new QVBoxLayout(descriptions);
-    descriptionLayout->addWidget(description1_);
-    descriptionLayout->addWidget(description2_);
+    descriptionLayout->addWidget(heading_);
+    descriptionLayout->addWidget(description_);
     descriptionLayout->addStretch();
 
     for (QButtonGroup* group : {scenario_, gameType_, handicap_, fog_, resolution_})
         group->setExclusive(true);
-    auto* scenarioBox =
-        MakeGroup("Scenario", scenario_, kScenarioButtons.data(), kScenarioButtons.size(), 1);
-    auto* gameTypeBox =
-        MakeGroup("Game Type", gameType_, kGameTypeButtons.data(), kGameTypeButtons.size(), 2);
-    auto* handicapBox =
-        MakeGroup("Handicap level", handicap_, kHandicapButtons.data(), kHandicapButtons.size(), 3);
-    auto* fogBox = MakeGroup("Level of fog", fog_, kFogButtons.data(), kFogButtons.size(), 3);
-    std::array<Choice, kResolutionCount> resolutions{};
-    for (int i = 0; i < kResolutionCount; ++i)  // the captions are literals, so 0-terminated
-        resolutions[static_cast<std::size_t>(i)] = {
-            kResolutions[static_cast<std::size_t>(i)].caption.data(), i + 1};
-    auto* resolutionBox =
-        MakeGroup("Screen Resolution", resolution_, resolutions.data(), kResolutionCount, 4);
+    auto* scenarioBox = MakeGroup("Scenario", scenario_, ScenarioButtons(), 1);
+    auto* gameTypeBox = MakeGroup("Game Type", gameType_, kGameTypeButtons, 2);
+    auto* handicapBox = MakeGroup("Handicap level", handicap_, kHandicapButtons, 3);
+    auto* fogBox = MakeGroup("Level of fog", fog_, kFogButtons, 3);
+    std::vector<Choice> resolutions;
+    for (int i = 0; i < kResolutionCount; ++i) {
+        const std::string_view caption = kResolutions[static_cast<std::size_t>(i)].caption;
+        resolutions.push_back(
+            {QString::fromLatin1(caption.data(), static_cast<int>(caption.size())), i + 1});
+    }
+    auto* resolutionBox = MakeGroup("Screen Resolution", resolution_, resolutions, 6);
     scenarioBox->setObjectName("ScenarioGroup");
     gameTypeBox->setObjectName("GameTypeGroup");
     handicapBox->setObjectName("HandicapGroup");
     fogBox->setObjectName("FogGroup");
     resolutionBox->setObjectName("ResolutionGroup");
+    for (QAbstractButton* button : scenario_->buttons()) {
+        const int selection = SelectionOfScenarioTag(button->property("tag").toInt());
+        if (selection == kSavedGame) {
+            button->setToolTip("Continue a game saved before");
+            continue;
+        }
+        button->setToolTip(QString("Scenario %1 (corvel --new %1): %2, %3")
+                               .arg(selection)
+                               .arg(ScenarioDays(selection))
+                               .arg(ScenarioByNumber(selection).start.year));
+    }
+    campaign_->setToolTip(QString("Play on to the end of the campaign (%1 or %2), with the "
+                                  "victory thresholds doubled")
+                              .arg(CampaignEndText(1), CampaignEndText(kScenarioCount)));
 
     auto* exchangeRow = new QHBoxLayout;
     exchangeRow->addWidget(exchangeLabel_);
@@ -154,19 +180,56 @@ TStartForm::TStartForm(Settings& settings, QSize screen, SoundEffects* sounds, Q
     middle->addWidget(scenarioBox, 3);
     middle->addLayout(right, 2);
 
+    auto* content = new QWidget;
+    content->setObjectName("Choices");
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(title);
+    contentLayout->addWidget(descriptions);
+    contentLayout->addLayout(middle, 1);
+    contentLayout->addWidget(resolutionBox);
+    choices_->setObjectName("ChoicesArea");
+    choices_->setWidget(content);
+    choices_->setWidgetResizable(true);
+    choices_->setFrameShape(QFrame::NoFrame);
+    content->setAutoFillBackground(false);
+    choices_->viewport()->setAutoFillBackground(false);
+
+    hint_->setObjectName("HintTxt");
+    hint_->setProperty("role", "hint");
     hint_->setText("Choose a scenario, the game type and the level of fog, or a saved game.");
-    hint_->setStyleSheet("color: #c0c0c0;");
+    hint_->setWordWrap(true);
+    // The row keeps its layout whether the hint shows or not.
+    QSizePolicy keep = hint_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    hint_->setSizePolicy(keep);
+    start_->setObjectName("StartBtn");
+    cancel_->setObjectName("CancelBtn");
+    start_->setDefault(true);
+    cancel_->setAutoDefault(false);
+    start_->setMinimumWidth(96);
+    cancel_->setMinimumWidth(96);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(hint_, 1);
     buttons->addWidget(start_);
     buttons->addWidget(cancel_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(title);
-    layout->addWidget(descriptions);
-    layout->addLayout(middle, 1);
-    layout->addWidget(resolutionBox);
+    layout->addWidget(choices_, 1);
     layout->addLayout(buttons);
+
+    // The whole dialog when the screen has room for it; otherwise as high as the screen allows,
+    // with the choices scrolling above Start and Cancel.
+    const int wanted = content->sizeHint().height() + start_->sizeHint().height() +
+                       layout->spacing() + layout->contentsMargins().top() +
+                       layout->contentsMargins().bottom() + 4;
+    const int room = screen_.height() > 0 ? screen_.height() - kScreenMargin : wanted;
+    const int wantedWidth =
+        std::max(kDialogWidth, content->sizeHint().width() + layout->contentsMargins().left() +
+                                   layout->contentsMargins().right() +
+                                   choices_->verticalScrollBar()->sizeHint().width());
+    const int roomAcross = screen_.width() > 0 ? screen_.width() - kScreenMargin : wantedWidth;
+    setFixedSize(std::min(wantedWidth, roomAcross), std::max(240, std::min(wanted, room)));
 
     start_->hide();
     connect(scenario_, &QButtonGroup::buttonClicked, this, &TStartForm::ScenarioClicked);
@@ -194,25 +257,32 @@ TStartForm::TStartForm(Settings& settings, QSize screen, SoundEffects* sounds, Q
     PrepareForOpening();
 }
 
+void TStartForm::showEvent(QShowEvent* event) {
+    if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : this->screen())
+        move(screen->availableGeometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
 void TStartForm::Click() {
     if (sounds_) sounds_->Play(16);
 }
 
 void TStartForm::ShowDescription(int selection) {
+    // Everything shown belongs to the choice made now: nothing of a scenario chosen before.
     if (selection == kSavedGame) {
-        description1_->setText("Continue a previous game.");
+        heading_->setText("Saved game");
+        description_->setText("Continue a previous game.");
         return;
     }
     if (selection < 1 || selection > kScenarioCount) {
-        description1_->clear();
-        description2_->clear();
+        heading_->clear();
+        description_->clear();
         return;
     }
-    const ScenarioText& text = ScenarioTexts(selection);
-    description1_->setText(
-        QString::fromUtf8(text.description1.data(), static_cast<int>(text.description1.size())));
-    description2_->setText(
-        QString::fromUtf8(text.description2.data(), static_cast<int>(text.description2.size())));
+    heading_->setText(QString("Scenario %1 \u2014 %2, %3")
+                          .arg(selection)
+                          .arg(ScenarioName(selection), ScenarioDays(selection)));
+    description_->setText(OneParagraph(ScenarioTexts(selection)));
 }
 
 void TStartForm::PrepareForOpening() {
@@ -229,9 +299,8 @@ void TStartForm::PrepareForOpening() {
 
     ShowDescription(settings_.scenario);
     // The scenario button whose selection is the remembered one.
-    for (const Choice& choice : kScenarioButtons)
-        if (SelectionOfScenarioTag(choice.tag) == settings_.scenario)
-            PressTag(scenario_, choice.tag);
+    for (int tag = 1; tag <= kSavedGame; ++tag)
+        if (SelectionOfScenarioTag(tag) == settings_.scenario) PressTag(scenario_, tag);
     PressTag(gameType_, settings_.gameType);
     PressTag(handicap_, settings_.handicap);
     PressTag(fog_, settings_.fogLevel);

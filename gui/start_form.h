@@ -1,5 +1,7 @@
 // The set-up dialog run before every game: scenario or saved game, game type, handicap, fog of
-// war, screen resolution, the campaign option and the exchange name of an e-mail game.
+// war, screen resolution, the campaign option and the exchange name of an e-mail game. It fits
+// any screen the program accepts: on a low screen the choices scroll while Start and Cancel stay
+// in view, and Enter starts the game once Start is enabled.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +15,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 
 namespace corvel {
 
@@ -30,6 +33,9 @@ class TStartForm : public QDialog {
     TStartForm(Settings& settings, QSize screen, SoundEffects* sounds = nullptr,
                QWidget* parent = nullptr);
 
+    // The part that scrolls when the screen is too low for the whole dialog.
+    QScrollArea* ChoicesArea() const { return choices_; }
+
     // Shows the dialog modally. True for "Start", false for "Cancel". On "Start" the exchange
     // name comes from the edit box (not for a saved game) and `campaign` from the check box.
     bool RunSetupDialog(bool& campaign);
@@ -44,12 +50,18 @@ class TStartForm : public QDialog {
     QLineEdit* ExchangeNameBox() const { return exchangeName_; }
     QLabel* ExchangeNameLabel() const { return exchangeLabel_; }
     QCheckBox* CampaignBox() const { return campaign_; }
-    QLabel* Description1Txt() const { return description1_; }
-    QLabel* Description2Txt() const { return description2_; }
+    // The chosen scenario's number, name and days, and its description as one paragraph.
+    QLabel* ScenarioHeading() const { return heading_; }
+    QLabel* Description1Txt() const { return description_; }
+    QLabel* HintTxt() const { return hint_; }
 
     // Whether the choices made so far are enough to start: a saved game, or a scenario with its
     // game type and level of fog.
     bool ReadyToStart() const;
+
+  protected:
+    // Opens centred on the screen, whatever the main window's place.
+    void showEvent(QShowEvent* event) override;
 
   private:
     void ScenarioClicked(QAbstractButton* button);
@@ -68,14 +80,15 @@ class TStartForm : public QDialog {
     QButtonGroup* handicap_;
     QButtonGroup* fog_;
     QButtonGroup* resolution_;
-    QLabel* description1_;
-    QLabel* description2_;
+    QLabel* heading_;
+    QLabel* description_;
     QLabel* exchangeLabel_;
     QLineEdit* exchangeName_;
     QCheckBox* campaign_;
     QPushButton* start_;
     QPushButton* cancel_;
     QLabel* hint_;
+    QScrollArea* choices_;
 };
 
 }  // namespace corvel

@@ -1,8 +1,10 @@
 // The strategic overview inside its floating panel: a small picture of the whole map with the
-// divisions marked; a press on it asks the main map to scroll there.
+// divisions and towns marked and a frame round the part of the map in view; a press on it asks
+// the main map to scroll there.
 #pragma once
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 namespace corvel {
@@ -13,6 +15,8 @@ class StrategicMapView : public QWidget {
     explicit StrategicMapView(QWidget* parent = nullptr);
     void SetPicture(const QImage& picture);
     const QImage& Picture() const { return picture_; }
+    void SetViewFrame(const QRect& frame);
+    QRect ViewFrame() const { return frame_; }
 
   signals:
     void pressed(QPoint at);
@@ -23,6 +27,7 @@ class StrategicMapView : public QWidget {
 
   private:
     QImage picture_;
+    QRect frame_;
 };
 
 }  // namespace corvel

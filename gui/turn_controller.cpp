@@ -1,19 +1,14 @@
 #include "gui/turn_controller.h"
 
-#include "engine/admin/reports.h"
+#include "engine/combat/battle_phase.h"
+
+#include "engine/turn/game_start.h"
 #include "engine/turn/turn_cycle.h"
+#include "gui/dialogs/victory_form.h"
 #include "gui/main_window.h"
 #include "gui/report_forms.h"
 
 namespace corvel {
-
-namespace {
-
-// Notices are stamped with the hour they were made: 0 before the day's movement, 1..24 during
-// it, 25 for the combat set-up and the admin phase after it.
-constexpr int kLastNoticeHour = kHoursPerDay + 1;
-
-}  // namespace
 
 TurnController::TurnController(TValdrenne& window) : QObject(&window), window_(window) {
     connect(&window_, &TValdrenne::gameLoaded, this, [this] {
@@ -34,21 +29,18 @@ TurnController::TurnController(TValdrenne& window) : QObject(&window), window_(w
     connect(&window_, &TValdrenne::intelligenceReportRequested, this,
             &TurnController::OpenIntelligenceReport);
     connect(&window_, &TValdrenne::reportReaderRequested, this, &TurnController::OpenReportReader);
+    connect(&window_, &TValdrenne::victoryReportRequested, this,
+            &TurnController::ShowVictoryScreen);
 }
 
 void TurnController::ResumeGame() {
-    Game& game = window_.game();
-    if (loadedGame_) game.viewingSide = ChooseViewingSide(game.state);
+    const GameOrigin origin = loadedGame_ ? GameOrigin::Loaded : GameOrigin::NewScenario;
     loadedGame_ = false;
     dayProcessed_ = false;
     replaying_ = false;
     window_.PlaybackTicker().stop();
     window_.MovementTicker().stop();
-    // Notices that waited in the record (a continued game keeps those not yet shown).
-    for (int hour = 0; hour <= kLastNoticeHour; ++hour)
-        ShowNoticesOfHour(game, hour);
-    StartOrders(game);
-    DrawOrdersBtns(game);
+    StartGame(window_.game(), origin);
 }
 
 void TurnController::EndOrdersPhase() {
@@ -86,9 +78,10 @@ void TurnController::ReplayHour() {
             window_.StartMovementAnimation();
             return;
         case ReplayTick::BattlesPending:
-            // Pitched battles have no display of their own yet: the day closes as a day
-            // without battles would.
+            // Until the battle screens are built, the day's battles are fought as a headless day
+            // fights them, with the computer's plan for both sides, and their notices shown.
             replaying_ = false;
+            FightBattlesAutomatically(game);
             FinishTurn(game);
             return;
         case ReplayTick::DayOver:
@@ -106,6 +99,12 @@ void TurnController::OpenSituationReport() {
 void TurnController::OpenIntelligenceReport() {
     if (!window_.GameRunning() || !window_.Interactive()) return;
     TIntelligenceForm form(window_.game(), &window_);
+    form.exec();
+}
+
+void TurnController::ShowVictoryScreen() {
+    if (!window_.GameRunning() || !window_.Interactive()) return;
+    TVictoryForm form(window_.game().state, &window_);
     form.exec();
 }
 

@@ -26,6 +26,8 @@ class TurnController : public QObject {
     void OpenSituationReport();
     void OpenIntelligenceReport();
     void OpenReportReader();
+    // The victory screen: from "Victory report", the key v and the end of the game.
+    void ShowVictoryScreen();
 
     // What the last replay hour asked for.
     ReplayTick LastTick() const { return lastTick_; }

@@ -60,4 +60,11 @@ QPoint StrategicClickPosition(QPoint click, QSize view) {
     return {std::max(0, x), std::max(0, y)};
 }
 
+QRect StrategicViewFrame(QPoint scroll, QSize view) {
+    const QPoint topLeft(12 * scroll.x() / kHexPixelWidth, 12 * scroll.y() / kHexPixelHeight);
+    const QPoint bottomRight(12 * (scroll.x() + view.width()) / kHexPixelWidth,
+                             12 * (scroll.y() + view.height()) / kHexPixelHeight);
+    return {topLeft, bottomRight - QPoint(1, 1)};
+}
+
 }  // namespace corvel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace corvel {
@@ -17,5 +18,9 @@ QPoint ScrollToHexPosition(int column, int row, QPoint scroll, QSize view, QSize
 
 // The scroll position for a click at (px, py) on the strategic map.
 QPoint StrategicClickPosition(QPoint click, QSize view);
+
+// The frame on the strategic map around the part of the map in view (12 strategic pixels for
+// 64 map pixels across and 70 down).
+QRect StrategicViewFrame(QPoint scroll, QSize view);
 
 }  // namespace corvel

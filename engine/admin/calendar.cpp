@@ -68,6 +68,8 @@ void AdvanceDate(Game& game) {
         }
     }
     h.CurrentDate = date;
+    // The computer opponent's history (its plan records) raises the PlanDays of the plan in force
+    // of each computer-played side here, once that history is part of the game.
 }
 
 }  // namespace corvel

@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kStrengthPointMen = 500;
 
+// "1 day", "6 days": a count with its noun in the right number.
+std::string Count(int count, std::string_view singular, std::string_view plural) {
+    return std::to_string(count) + " " + std::string(count == 1 ? singular : plural);
+}
+
 std::string CommanderOf(const GameState& gs, int corps) {
     return gs.Leader(gs.Corps(corps).CorpsLeader).LeaderName.Str();
 }
@@ -59,7 +64,7 @@ void CombatLines(const GameState& gs, const CombatReport& report, std::vector<st
 
     lines.push_back("Sir, I have engaged the enemy at " + where);
     if (report.Supported) lines.emplace_back("I was supported by other units");
-    lines.push_back("The battle lasted " + std::to_string(report.Rounds.Get()) + " rounds");
+    lines.push_back("The battle lasted " + Count(report.Rounds.Get(), "round", "rounds"));
     const bool french = gs.Corps(corps).CorpsSide == kSideFrance;
     const std::string_view ours = PlanPhrase(report.Plan[french ? 1 : 2]);
     const std::string_view theirs = PlanPhrase(report.Plan[french ? 2 : 1]);
@@ -163,7 +168,7 @@ std::vector<std::string> SituationReportLines(const Game& game, std::string_view
         lines.push_back(corps.CorpsName.Str() + " corps under " + CommanderOf(gs, c));
         lines.push_back("will arrive near " +
                         (near.found ? gs.City(near.city).Name.Str() : std::string()) +
-                        " in roughly " + std::to_string(arrival) + " days");
+                        " in roughly " + Count(arrival, "day", "days"));
         lines.emplace_back();
     }
     return lines;

@@ -26,21 +26,35 @@ int FindReport(const GameState& gs, int side, int hour) {
     return 0;
 }
 
+namespace {
+void DeleteNotice(Notice& notice) {
+    notice.ReportText.Clear();
+    notice.ReportSide = 0;
+    notice.ReportInUse = 0;
+    notice.ReportHour = 0;
+}
+}  // namespace
+
 void ShowNotice(Game& game, int i) {
     GameState& gs = game.state;
     Notice& notice = gs.Report(i);
     const int viewer = game.viewingSide;
     if (viewer != 0 && gs.Side(viewer).HumanPlayed) game.ui().ShowNotice(notice.ReportText.View());
-    notice.ReportText.Clear();
-    notice.ReportSide = 0;
-    notice.ReportInUse = 0;
-    notice.ReportHour = 0;
+    DeleteNotice(notice);
 }
 
 void ShowNoticesOfHour(Game& game, int hour) {
     for (int i = FindReport(game.state, game.viewingSide, hour); i != 0;
          i = FindReport(game.state, game.viewingSide, hour))
         ShowNotice(game, i);
+    // Nobody reads the computer's notices: they go when the player's of the same hour go, so
+    // they never fill the list.
+    for (int side = 1; side <= kSideCount; ++side) {
+        if (side == game.viewingSide || game.state.Side(side).HumanPlayed) continue;
+        for (int i = FindReport(game.state, side, hour); i != 0;
+             i = FindReport(game.state, side, hour))
+            DeleteNotice(game.state.Report(i));
+    }
 }
 
 bool ReportQualifies(const Game& game, const ReportListEntry& entry) {

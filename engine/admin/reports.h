@@ -20,7 +20,8 @@ int FindReport(const GameState& gs, int side, int hour);
 // Shows notice i in the message dialog when the viewing side is a person's, then deletes it
 // whether or not it was shown.
 void ShowNotice(Game& game, int i);
-// Shows and deletes, in order, every notice of the viewing side stamped with the hour.
+// Shows and deletes, in order, every notice of the viewing side stamped with the hour; the
+// notices of a computer-played side for the hour are deleted unseen.
 void ShowNoticesOfHour(Game& game, int hour);
 
 // A report waiting at an army headquarters for the reader: event (1) or combat (2), by index.

@@ -5,6 +5,13 @@
 
 namespace corvel {
 
+void BeginOrderedRests(GameState& gs) {
+    for (int i = 1; i <= kCorpsCount; ++i) {
+        Corps& corps = gs.Corps(i);
+        if (corps.CorpsInUse) corps.RestingToday = corps.RestOrdered ? 1 : 0;
+    }
+}
+
 void RestCorps(Game& game, std::string_view ending) {
     GameState& gs = game.state;
     const bool told = gs.Header().FogLevel != kFogReportsOnly;

@@ -8,6 +8,13 @@ namespace corvel {
 
 // Over a rectangle of hexes (both corners included): the whole map window in the admin phase
 // and every hour, the hexes a division left and entered after its step.
+//  1. A hex in the rectangle where only one side's divisions stand becomes that side's ground.
+//  2. Over the whole window, a hex other than a town with only one side's divisions within two
+//     hexes becomes that side's ground (towns change hands only by being entered).
+//  3. A city whose ground has gone to the other side is captured (CaptureCity).
+//  4. Under "reports only", each side's armies hear of the cities it holds unknowingly.
+// Territory is written through the record's occupancy access, so the route engine keeps the map
+// it has read.
 void TerritoryAndCaptures(Game& game, const MapWindow& rect);
 
 }  // namespace corvel

@@ -63,7 +63,10 @@ void DrawWeather(Game& game) {
         snow = month.snow < 0 ? 0 : snow + month.snow;
     }
 
-    const int r = game.random.R(clear + rain + snow);
+    // Every month gives some chance; a damaged date and weather give none, and nothing is drawn.
+    const int total = clear + rain + snow;
+    if (total <= 0) return;
+    const int r = game.random.R(total);
     if (r <= clear) {
         h.Weather = kWeatherClear;
         if (h.GroundDryness < 10 && game.random.R(100) < 50) ++h.GroundDryness;

@@ -1,8 +1,79 @@
 #include "corps_break.h"
 
+#include <algorithm>
+
+#include "engine/admin/reports.h"
+#include "engine/movement/withdraw_step.h"
+#include "engine/state/forces.h"
+
 namespace corvel {
 
-// Stress does not break corps until the retreat rules are in the game.
-void CorpsBreakCheck(Game& /*game*/) {}
+namespace {
+
+constexpr int kShattered = 0;
+constexpr int kShatteredNoticeLength = 39;
+
+// The part of the new stress limit a division brings, by its nation.
+int StressLimitShare(Game& game, int nation) {
+    switch (nation) {
+        case kFrance:
+        case kRussia:
+            return 1 + game.random.R(3);
+        case kAustria:
+        case kPrussia:
+            return 1 + game.random.R(2);
+        default:
+            return 0;
+    }
+}
+
+void BreakCorps(Game& game, int c) {
+    GameState& gs = game.state;
+    Corps& corps = gs.Corps(c);
+    corps.CorpsStance = kShattered;
+
+    int confidence = corps.CorpsConfidence;
+    if (confidence >= -1) --confidence;
+    if (confidence >= -2) {
+        const int k = corps.CorpsSide == kSideFrance ? 4 : 2;
+        if ((corps.CorpsRatingA + corps.CorpsRatingAdmin) * k < game.random.R(75)) --confidence;
+    }
+    corps.CorpsConfidence = static_cast<I8>(confidence);
+
+    if (gs.Header().FogLevel != kFogReportsOnly) {
+        const std::string text =
+            gs.Leader(corps.CorpsLeader).LeaderName.Str() + " has been shattered.";
+        AddReport(game, corps.CorpsSide, text.substr(0, kShatteredNoticeLength));
+    }
+
+    int limit = 0;
+    for (int i = 1; i <= kDivisionCount; ++i)
+        if (gs.Division(i).DivisionCorps == c)
+            limit += StressLimitShare(game, gs.Division(i).DivisionNation);
+    limit += corps.CorpsConfidence;
+    // A limit of 0 or less would break the corps again the moment it rallied, for ever.
+    corps.StressLimit = static_cast<std::int16_t>(std::max(limit, 1));
+
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        Division& d = gs.Division(i);
+        if (!d.DivisionInUse || d.DivisionCorps != c) continue;
+        if (d.Morale > 2) d.Morale = static_cast<U8>(d.Morale - 1);
+        if (d.Morale > 8) d.Morale = static_cast<U8>(d.Morale - 2);
+        d.BattleWork += 4;
+    }
+    WithdrawStep(game, c);
+}
+
+}  // namespace
+
+void CorpsBreakCheck(Game& game) {
+    for (int c = 1; c <= kCorpsCount; ++c) {
+        const Corps& corps = game.state.Corps(c);
+        if (!corps.CorpsInUse || corps.CorpsStance == kShattered) continue;
+        // A limit below 1 (a corps of allied divisions starts with 0) is taken as 1: a corps
+        // under no stress at all does not break.
+        if (corps.Stress >= std::max<int>(corps.StressLimit, 1)) BreakCorps(game, c);
+    }
+}
 
 }  // namespace corvel

@@ -6,12 +6,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 
 namespace corvel {
 
 namespace {
 std::string Reason(const std::string& what, const std::filesystem::path& path, int error) {
     return what + " " + path.string() + ": " + std::strerror(error);
+}
+
+std::string_view NotAFileKind(mode_t mode) {
+    if (S_ISFIFO(mode)) return "is a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device";
+    if (S_ISSOCK(mode)) return "is a socket";
+    return "is not a regular file";
 }
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -78,7 +86,9 @@ FilePrefix ReadFilePrefix(const std::filesystem::path& path, std::span<std::uint
         result.error = path.string() + ": is a folder, not a file";
         return result;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a named pipe put where a file was expected cannot hold the program
+    // up before the check below refuses it.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         result.error = Reason("cannot open", path, errno);
         return result;
@@ -86,6 +96,13 @@ FilePrefix ReadFilePrefix(const std::filesystem::path& path, std::span<std::uint
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         result.error = Reason("cannot read", path, errno);
+        ::close(fd);
+        return result;
+    }
+    // Only regular files are read: a pipe, a device or a socket could block or never end.
+    if (!S_ISREG(info.st_mode)) {
+        result.error =
+            path.string() + ": " + std::string(NotAFileKind(info.st_mode)) + ", not a file";
         ::close(fd);
         return result;
     }

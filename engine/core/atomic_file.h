@@ -21,7 +21,8 @@ struct FilePrefix {
 };
 
 // Reads the start of the file into `into`, at most its size, without copying through another
-// buffer: a saved game goes straight into the game record.
+// buffer: a saved game goes straight into the game record. Only a regular file is read; a named
+// pipe, a device or a socket is refused at once, without waiting on it.
 FilePrefix ReadFilePrefix(const std::filesystem::path& path, std::span<std::uint8_t> into);
 
 }  // namespace corvel

@@ -7,6 +7,8 @@
 
 namespace corvel {
 
+struct CavalrySkirmishFigures;
+
 // Sound effects by number, as the sound table numbers them.
 enum class SoundEffect : int {
     IntroMusic = 1,
@@ -76,6 +78,9 @@ class Frontend {
     // The end of the game: forces shown, map names off, the map redrawn and the victory report
     // opened.
     virtual void ShowEndOfGame() {}
+    // The cavalry skirmish panel with the figures of a skirmish just fought; its "OK" lets the
+    // phase go on.
+    virtual void ShowCavalrySkirmish(const CavalrySkirmishFigures& /*figures*/) {}
 };
 
 // The front end of headless runs: every call does nothing.

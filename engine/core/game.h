@@ -15,6 +15,13 @@
 
 namespace corvel {
 
+// Orders that messengers delivered, and messengers lost on the way (too old, or their
+// recipient gone), since the counts were last reset.
+struct OrderTally {
+    int delivered = 0;
+    int lost = 0;
+};
+
 // What a click on the map means now.
 enum class InteractionMode : int { Processing = 0, Movement = 1, Orders = 2, Combat = 4 };
 
@@ -39,6 +46,7 @@ class Game {
     // The side whose forces, orders and notices the window shows now: 0 none, 1, 2.
     int viewingSide = 0;
     InteractionMode mode = InteractionMode::Processing;
+    OrderTally orders;
     // The book of supplies made and destroyed in this run (not saved).
     SupplyLedger supplyLedger;
     // Where saved games and autosaves go; empty in headless runs, which write no autosave.

@@ -6,11 +6,12 @@
 namespace corvel {
 
 namespace {
-// Code points of bytes 0x80..0x9F; 0 marks the five bytes Windows-1252 leaves undefined.
+// Code points of bytes 0x80..0x9F. The five bytes Windows-1252 leaves undefined keep the C1
+// control of the same number, as browsers decode them, so that every byte comes back unchanged.
 constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -33,8 +34,7 @@ std::string Cp1252ToUtf8(std::string_view text) {
     for (const char ch : text) {
         const auto byte = static_cast<std::uint8_t>(ch);
         char32_t cp = byte;
-        if (byte >= 0x80 && byte <= 0x9F)
-            cp = kHighControls[byte - 0x80] ? kHighControls[byte - 0x80] : U'\uFFFD';
+        if (byte >= 0x80 && byte <= 0x9F) cp = kHighControls[byte - 0x80];
         AppendUtf8(out, cp);
     }
     return out;
@@ -62,6 +62,13 @@ std::string Utf8ToCp1252(std::string_view text) {
             valid = (next & 0xC0) == 0x80;
             cp = (cp << 6) | (next & 0x3F);
         }
+        // Only the shortest form counts: a '/' or a NUL written in two or three bytes would
+        // otherwise slip into a file name. Surrogates and code points past U+10FFFF are no
+        // characters either.
+        if (valid && length > 1) {
+            constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+            valid = cp >= kShortest[length] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+        }
         i += valid ? length : 1;
         if (!valid) {
             out.push_back('?');
@@ -73,7 +80,7 @@ std::string Utf8ToCp1252(std::string_view text) {
         }
         char mapped = '?';
         for (std::size_t k = 0; k < kHighControls.size(); ++k)
-            if (kHighControls[k] == cp && cp != 0) mapped = static_cast<char>(0x80 + k);
+            if (kHighControls[k] == cp) mapped = static_cast<char>(0x80 + k);
         out.push_back(mapped);
     }
     return out;

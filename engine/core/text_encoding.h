@@ -7,7 +7,8 @@
 namespace corvel {
 
 std::string Cp1252ToUtf8(std::string_view text);
-// Characters that Windows-1252 cannot hold become '?'.
+// Characters that Windows-1252 cannot hold become '?', and so does every byte that is not part
+// of a well-formed UTF-8 character.
 std::string Utf8ToCp1252(std::string_view text);
 
 }  // namespace corvel

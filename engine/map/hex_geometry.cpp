@@ -47,17 +47,6 @@ bool InMapWindow(int column, int row, const MapWindow& window) {
            row <= window.maxRow;
 }
 
-int HexDistance(int column1, int row1, int column2, int row2) {
-    const int dx = std::abs(column1 - column2);
-    const int dy = std::abs(row1 - row2);
-    if (dx == 0 || dy == 0) return dx + dy;
-    // Each column crossed allows half a row of vertical progress for free; with an odd number of
-    // columns the extra half row depends on the starting column's shift and the vertical sense.
-    int free = dx / 2;
-    if (IsOdd(dx) && ((IsOdd(column1) && row2 < row1) || (!IsOdd(column1) && row1 < row2))) ++free;
-    return dx + dy - std::min(free, dy);
-}
-
 int DirectionToward(int column1, int row1, int column2, int row2) {
     const int dx = std::abs(column1 - column2);
     const int dy = std::abs(row1 - row2);

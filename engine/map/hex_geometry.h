@@ -46,8 +46,19 @@ HexPos NeighbourOf(int column, int row, int direction);
 
 bool InMapWindow(int column, int row, const MapWindow& window = {});
 
-// Exact number of hex steps between two hexes.
-int HexDistance(int column1, int row1, int column2, int row2);
+// Exact number of hex steps between two hexes. Inline: movement, sight and the computer opponent
+// ask it hundreds of thousands of times a day.
+constexpr int HexDistance(int column1, int row1, int column2, int row2) {
+    const int dx = column1 > column2 ? column1 - column2 : column2 - column1;
+    const int dy = row1 > row2 ? row1 - row2 : row2 - row1;
+    if (dx == 0 || dy == 0) return dx + dy;
+    // Each column crossed allows half a row of vertical progress for free; with an odd number of
+    // columns the extra half row depends on the starting column's shift and the vertical sense.
+    int free = dx / 2;
+    const bool oddStart = (column1 & 1) != 0;
+    if ((dx & 1) != 0 && ((oddStart && row2 < row1) || (!oddStart && row1 < row2))) ++free;
+    return dx + dy - (free < dy ? free : dy);
+}
 
 // The direction 1..6 that best points from the first hex to the second, 0 for the same hex.
 int DirectionToward(int column1, int row1, int column2, int row2);

@@ -52,11 +52,12 @@ std::string LocationText(int column, int row) {
 }
 
 HexReadout ReadOutHex(const GameState& gs, int column, int row) {
-    HexReadout readout{LocationText(column, row), std::nullopt, std::nullopt};
-    if (!IsRoadHex(gs, column, row)) return readout;
+    HexReadout readout{LocationText(column, row), {}, {}};
+    if (!InMapWindow(column, row, MapWindowOf(gs))) return readout;
     const HexCell& hex = gs.Hex(column, row);
     readout.terrain = std::string(TerrainName(hex.Terrain));
-    readout.stacking = "Stack " + std::to_string(hex.StackCount.Get());
+    readout.stacking =
+        IsRoadHex(gs, column, row) ? "Stack " + std::to_string(hex.StackCount.Get()) : "No road";
     return readout;
 }
 

@@ -2,7 +2,6 @@
 // nearest city and the texts the window shows for the hex under the mouse.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/core/game.h"
@@ -33,12 +32,13 @@ struct NearestCityResult {
 // The closest city in use to the hex; ties go to the lower city index.
 NearestCityResult NearestCity(const GameState& gs, int column, int row);
 
-// The read-out of the hex under the mouse: the location always, the terrain name and the
-// stacking text only for a road hex (for any other hex the window keeps its previous texts).
+// The read-out of the hex under the mouse. Every text describes this hex, so that nothing of a
+// hex read out before stays on screen: off the map only the location, on a hex without a road
+// its terrain and "No road" (no force can stand there), on a road hex its terrain and stack.
 struct HexReadout {
-    std::string location;                 // "12,7"
-    std::optional<std::string> terrain;   // "Clear"
-    std::optional<std::string> stacking;  // "Stack 3"
+    std::string location;  // "12,7"
+    std::string terrain;   // "Clear"; empty off the map
+    std::string stacking;  // "Stack 3", "No road"; empty off the map
 };
 
 std::string LocationText(int column, int row);

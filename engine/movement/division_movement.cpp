@@ -4,11 +4,6 @@
 
 namespace corvel {
 
-// The march rules come with division movement; until then divisions hold their ground.
-void DivisionHour(Game& /*game*/, int /*division*/) {}
-void MarchToTheGuns(Game& /*game*/) {}
-void ArtilleryOverrun(Game& /*game*/) {}
-
 void ClearTraces(GameState& gs) {
     for (int a = 1; a <= kArmyCount; ++a)
         if (gs.Army(a).ArmyInUse) gs.Army(a).ArmyTrace = Trace{};

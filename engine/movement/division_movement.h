@@ -9,8 +9,6 @@ namespace corvel {
 void DivisionHour(Game& game, int division);
 // Re-targets the divisions of corps that march to the sound of the guns.
 void MarchToTheGuns(Game& game);
-// Artillery left alone with the enemy falls back or is overrun.
-void ArtilleryOverrun(Game& game);
 // Clears every trace of the forces in use and the divisions' visibility log, before hour 1.
 void ClearTraces(GameState& gs);
 

@@ -310,15 +310,18 @@ void FinishArmies(GameState& gs) {
     }
 }
 
+// Stress a division lets its corps bear before the corps breaks. Every nation has a value: a
+// corps with no limit at all would break at its first point of stress.
 int StressPerDivision(int nation) {
     switch (nation) {
         case kFrance:
             return 5;
-        case kAustria:
-            return 3;
+        case kFrenchAllies:
         case kPrussia:
             return 4;
+        case kAustria:
         case kRussia:
+        case kSweden:
             return 3;
         default:
             return 0;
@@ -403,10 +406,14 @@ bool BuildScenario(Game& game, int selection) {
     return true;
 }
 
+Date CampaignEndDate(int scenario) {
+    return scenario <= 3 ? MakeDate(1805, 12, 5) : MakeDate(1809, 7, 14);
+}
+
 void ApplyCampaignOption(GameState& gs, bool campaign) {
     if (!campaign) return;
     Header& h = gs.Header();
-    h.EndDate = h.ScenarioNumber <= 3 ? MakeDate(1805, 12, 5) : MakeDate(1809, 7, 14);
+    h.EndDate = CampaignEndDate(h.ScenarioNumber);
     VictoryLedger& ledger = gs.Ledger();
     for (I32* threshold : {&ledger.MarginalFrance, &ledger.MarginalCoalition, &ledger.WinFrance,
                            &ledger.WinCoalition, &ledger.DecisiveFrance, &ledger.DecisiveCoalition})

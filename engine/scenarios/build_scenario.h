@@ -13,4 +13,8 @@ bool BuildScenario(Game& game, int selection);
 // 1809) and every victory threshold is doubled. Without it nothing changes.
 void ApplyCampaignOption(GameState& gs, bool campaign);
 
+// The end date the campaign option gives a scenario 1..7: 5 December 1805 for the 1805
+// scenarios (1..3), 14 July 1809 for the others.
+Date CampaignEndDate(int scenario);
+
 }  // namespace corvel

@@ -124,6 +124,10 @@ const ScenarioData& ScenarioByNumber(int number);
 // any other number.
 const ScenarioText& ScenarioTexts(int scenario);
 
+// The name of scenario 1..7 as players know it, such as "Ulm and the Corvel Campaign"; empty for
+// any other number.
+std::string_view ScenarioTitle(int scenario);
+
 // The scenario a set-up dialog selection builds (selections 1..7 build the scenario of the same
 // number); 0 for any other selection.
 int ScenarioForSelection(int selection);

@@ -26,6 +26,20 @@ const ScenarioText& ScenarioTexts(int scenario) {
     return scenario >= 1 && scenario <= kScenarioCount ? ScenarioByNumber(scenario).text : kNoText;
 }
 
+std::string_view ScenarioTitle(int scenario) {
+    static constexpr std::array<std::string_view, kScenarioCount> kTitles = {
+        "Ulm and the Corvel Campaign",
+        "Early Russian Arrival",
+        "The Austrian Offensive on the Corvel",
+        "The Eve of War",
+        "The Invasion of Bavaria",
+        "The Bohemian Offensive",
+        "Crisis on the Corvel",
+    };
+    if (scenario < 1 || scenario > kScenarioCount) return {};
+    return kTitles[static_cast<std::size_t>(scenario - 1)];
+}
+
 int ScenarioForSelection(int selection) {
     return selection >= 1 && selection <= kScenarioCount ? selection : 0;
 }

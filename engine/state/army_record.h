@@ -46,12 +46,28 @@ struct Army {
     I16 AttachedCorps;
     I16 ReportsWaiting;
     I16 ArmyPicture;
-    U8 OpponentWork[20];  // the computer opponent's working values
+    // The computer opponent's working values, recomputed each computer turn.
+    U8 AiArmy;     // the computer side's army
+    U8 EnemyArmy;  // the other army
+    U8 Reserved361[3];
+    U8 RetreatMode;           // the army falls back
+    U8 OpsCentreUnreachable;  // no route joins the HQ or the supply base to the operations centre
+    U8 LineThreatened;        // the route from the HQ to the operations centre meets the enemy
+    U8 Reserved367[2];
+    I16 ClosestCity;   // the city nearest to the HQ
+    I16 DefendTarget;  // the city the army will defend
+    I16 RearCity;      // the city of the highest front value
+    U8 ThreatColumn;   // where the route first meets the enemy's influence
+    U8 ThreatRow;
+    I16 OpsCentreThreat;  // strength of enemy corps near a threatened operations centre
 };
 static_assert(sizeof(Army) == 379);
 static_assert(offsetof(Army, HqColumn) == 26 && offsetof(Army, ArmyTrace) == 36);
 static_assert(offsetof(Army, ArmyScreenXY) == 322 && offsetof(Army, BaseColumn) == 330);
 static_assert(offsetof(Army, ReplacementRate) == 337 && offsetof(Army, ArmyDivisionCount) == 345);
 static_assert(offsetof(Army, AttachedCorps) == 353 && offsetof(Army, ArmyPicture) == 357);
+static_assert(offsetof(Army, AiArmy) == 359 && offsetof(Army, RetreatMode) == 364);
+static_assert(offsetof(Army, LineThreatened) == 366 && offsetof(Army, ClosestCity) == 369);
+static_assert(offsetof(Army, ThreatColumn) == 375 && offsetof(Army, OpsCentreThreat) == 377);
 
 }  // namespace corvel

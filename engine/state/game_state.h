@@ -7,6 +7,7 @@
 #include <span>
 
 #include "army_record.h"
+#include "battle_record.h"
 #include "city_record.h"
 #include "corps_record.h"
 #include "division_record.h"
@@ -117,6 +118,11 @@ class GameState {
     const corvel::UnitReport& UnitReport(int i) const {
         return At<corvel::UnitReport, layout::kUnitReportMessages>(i);
     }
+    // Battle b, 1..15. Element 0 of the region is reserved: no index reaches it.
+    BattleRecord& Battle(int b) { return At<BattleRecord, layout::kBattles>(BattleElement(b)); }
+    const BattleRecord& Battle(int b) const {
+        return At<BattleRecord, layout::kBattles>(BattleElement(b));
+    }
     Notice& Report(int i) { return At<Notice, layout::kReports>(i); }
     const Notice& Report(int i) const { return At<Notice, layout::kReports>(i); }
 
@@ -143,6 +149,7 @@ class GameState {
     std::span<const std::uint8_t> ElementBytes(const Region& region, int index) const;
 
   private:
+    static constexpr int BattleElement(int b) { return b >= 1 && b <= kBattleCount ? b + 1 : 0; }
     static constexpr int HexOrdinal(int column, int row) {
         return OnMap(column, row) ? (column - 1) * kMapRows + row : 0;
     }

@@ -23,15 +23,27 @@ RecordRead ReadRecord(const std::filesystem::path& path) {
                        " bytes); the file is damaged or not a game";
         return result;
     }
-    const int version = state.Header().FormatVersion;
-    if (version < kFormatVersion) {
-        result.error = path.string() + ": format version " + std::to_string(version) +
-                       " is older than " + std::to_string(kFormatVersion) +
-                       "; the game cannot be loaded";
+    const std::string refusal = HeaderRefusal(state);
+    if (!refusal.empty()) {
+        result.error = path.string() + ": " + refusal;
         return result;
     }
     result.state = std::move(state);
     return result;
+}
+
+std::string HeaderRefusal(const GameState& state) {
+    // Every game's header holds the map window 1,1 .. 76,22; other bytes of the right size (a
+    // text file, random data) miss it and are named as such in one line, not problem by problem.
+    const Header& h = state.Header();
+    if (h.MapMinColumn != 1 || h.MapMinRow != 1 || h.MapMaxColumn != kMapColumns ||
+        h.MapMaxRow != kMapRows)
+        return "not a Corvel saved game (its header is not a game's)";
+    const int version = h.FormatVersion;
+    if (version < kFormatVersion)
+        return "format version " + std::to_string(version) + " is older than " +
+               std::to_string(kFormatVersion) + "; the game cannot be loaded";
+    return {};
 }
 
 RecordRead LoadGameFile(const std::filesystem::path& path) {

@@ -17,9 +17,14 @@ struct RecordRead {
     std::string error;  // one readable line when state is empty
 };
 
-// Reads a record: a longer file is read up to the record's size; a shorter one is refused as a
-// damaged game; a format version below 305 is refused.
+// Reads a record: only a regular file is read; a longer file is read up to the record's size; a
+// shorter one is refused as a damaged game, and so is one whose header is not a game's or whose
+// format version is below 305.
 RecordRead ReadRecord(const std::filesystem::path& path);
+
+// Why a record of full size is not taken over: its header lacks the map window every game holds,
+// or its format version is older than 305. Empty when it may be taken over.
+std::string HeaderRefusal(const GameState& state);
 
 // ReadRecord, then the validator: what the game uses before it takes over a file that may come
 // from someone else. On failure the error lists the first problems found.

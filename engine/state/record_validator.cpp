@@ -1,9 +1,13 @@
 #include "record_validator.h"
 
-#include "supply_checks.h"
-
 #include <cctype>
+#include <cstdint>
+#include <optional>
 #include <string_view>
+
+#include "battle_checks.h"
+#include "messenger_checks.h"
+#include "supply_checks.h"
 
 namespace corvel {
 
@@ -11,15 +15,31 @@ namespace {
 
 // "No order" and "army supply system" markers that share fields with city and hex values.
 constexpr int kMarker255 = 255;
+// A notice is stamped with the hour it was made: 0 before the day's movement, 1..24 during it,
+// 25 for the combat set-up and the admin phase.
+constexpr int kLastNoticeHour = 25;
+// The documented values of a corps' ArrivalDay: on the map, a countdown of days, a countdown that
+// runs only while the scenario's entry condition holds, or dissolved.
+constexpr int kLastPlainCountdown = 149;
+constexpr int kFirstConditionalCountdown = 201, kLastConditionalCountdown = 210;
 
 class Checker {
   public:
-    // Sets the subject the following problems are about, e.g. "division 17".
-    void About(std::string subject) { subject_ = std::move(subject); }
+    // Sets the subject the following problems are about, e.g. "division 17" or "hex 10,5"; the
+    // words are put together only for a problem.
+    void About(std::string_view kind, int index = 0, int row = 0) {
+        kind_ = kind;
+        index_ = index;
+        row_ = row;
+    }
 
     void Add(const std::string& text) {
         ++count_;
-        if (problems_.size() < kMaxReportedProblems) problems_.push_back(subject_ + ": " + text);
+        if (problems_.size() >= kMaxReportedProblems) return;
+        std::string subject(kind_);
+        if (index_ != 0) subject += " " + std::to_string(index_);
+        if (row_ != 0) subject += "," + std::to_string(row_);
+        problems_.push_back(subject + ": " + text);
     }
 
     void Range(std::string_view field, long value, long low, long high) {
@@ -30,8 +50,9 @@ class Checker {
     void Flag(std::string_view field, long value) { Range(field, value, 0, 1); }
 
     // A reference to element `value` of an array of `count`; 0 means none. Extra markers such as
-    // 255 may be allowed.
-    void Ref(std::string_view what, long value, long count, long allowedMarker = -1) {
+    // 255 may be allowed; no marker by default, so that -1 in a signed field is refused too.
+    void Ref(std::string_view what, long value, long count,
+             std::optional<long> allowedMarker = std::nullopt) {
         if (value == 0 || value == allowedMarker) return;
         if (value < 0 || value > count)
             Add(std::string(what) + " " + std::to_string(value) + " does not exist");
@@ -56,6 +77,14 @@ class Checker {
     void Trace(std::string_view field, const corvel::Trace& trace) {
         for (std::size_t k = 1; k < trace.size(); ++k) {
             const TraceEntry& entry = trace[k];
+            // Named only when something is wrong: a record holds over three thousand steps.
+            const auto sound = [](long column, long row) {
+                return (column == 0 && row == 0) ||
+                       GameState::OnMap(static_cast<int>(column), static_cast<int>(row));
+            };
+            if (sound(entry.FromColumn, entry.FromRow) && sound(entry.ToColumn, entry.ToRow) &&
+                entry.Direction >= 0 && entry.Direction <= 6)
+                continue;
             const std::string step = std::string(field) + " step " + std::to_string(k);
             Position(step + " from", entry.FromColumn, entry.FromRow);
             Position(step + " to", entry.ToColumn, entry.ToRow);
@@ -80,7 +109,9 @@ class Checker {
     }
 
   private:
-    std::string subject_;
+    std::string_view kind_;
+    int index_ = 0;
+    int row_ = 0;
     std::vector<std::string> problems_;
     std::size_t count_ = 0;
 };
@@ -112,15 +143,14 @@ void CheckHeader(Checker& check, const Header& h) {
     check.Range("PlaybackStep", h.PlaybackStep, 0, 6);
     check.Range("ScenarioNumber", h.ScenarioNumber, 0, 7);
     check.Range("InputMode", h.InputMode, 0, 2);
-    check.Range("CurrentBattle", h.CurrentBattle, 0, kBattleCount);
     check.Range("PendingBattles", h.PendingBattles, 0, kBattleCount);
     check.Range("FogLevel", h.FogLevel, 0, 3);
     check.Flag("RainedYesterday", h.RainedYesterday);
     check.Flag("RainedToday", h.RainedToday);
     check.Flag("SnowedYesterday", h.SnowedYesterday);
     check.Flag("SnowedToday", h.SnowedToday);
-    check.Range("Weather", h.Weather, 0, 3);
-    check.Range("GroundDryness", h.GroundDryness, 0, 10);
+    check.Range("Weather", h.Weather, 1, 3);
+    check.Range("GroundDryness", h.GroundDryness, 1, 10);
     CheckDate(check, "StartDate", h.StartDate);
     CheckDate(check, "CurrentDate", h.CurrentDate);
     CheckDate(check, "EndDate", h.EndDate);
@@ -129,7 +159,7 @@ void CheckHeader(Checker& check, const Header& h) {
 void CheckSides(Checker& check, const GameState& gs) {
     for (int s = 1; s <= kSideCount; ++s) {
         const SideRecord& side = gs.Side(s);
-        check.About("side " + std::to_string(s));
+        check.About("side", s);
         check.Flag("HumanPlayed", side.HumanPlayed);
         check.Flag("TwoPlayerMark", side.TwoPlayerMark);
         check.Flag("PasswordSet", side.PasswordSet);
@@ -148,7 +178,7 @@ void CheckSides(Checker& check, const GameState& gs) {
 void CheckCities(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kCityCount; ++i) {
         const City& city = gs.City(i);
-        check.About("city " + std::to_string(i));
+        check.About("city", i);
         check.Text("Name", city.Name);
         check.Flag("InUse", city.InUse);
         check.Position("Column/Row", city.Column, city.Row);
@@ -164,7 +194,7 @@ void CheckCities(Checker& check, const GameState& gs) {
 
 void CheckLeaders(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kLeaderCount; ++i) {
-        check.About("leader " + std::to_string(i));
+        check.About("leader", i);
         check.Text("LeaderName", gs.Leader(i).LeaderName);
     }
 }
@@ -172,7 +202,7 @@ void CheckLeaders(Checker& check, const GameState& gs) {
 void CheckArmies(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kArmyCount; ++i) {
         const Army& army = gs.Army(i);
-        check.About("army " + std::to_string(i));
+        check.About("army", i);
         check.Text("ArmyName", army.ArmyName);
         check.Flag("ArmyInUse", army.ArmyInUse);
         check.Flag("LocOperating", army.LocOperating);
@@ -195,7 +225,7 @@ void CheckArmies(Checker& check, const GameState& gs) {
 void CheckCorps(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kCorpsCount; ++i) {
         const Corps& corps = gs.Corps(i);
-        check.About("corps " + std::to_string(i));
+        check.About("corps", i);
         check.Text("CorpsName", corps.CorpsName);
         check.Flag("CorpsInUse", corps.CorpsInUse);
         check.Ref("leader", corps.CorpsLeader, kLeaderCount);
@@ -222,13 +252,18 @@ void CheckCorps(Checker& check, const GameState& gs) {
         check.Ref("city", corps.RetreatCity, kCityCount);
         check.Ref("city", corps.NewRetreatCity, kCityCount, kNoNewOrder);
         check.Directions("CorpsRoute", corps.CorpsRoute, 100);
+        const int arrival = corps.ArrivalDay;
+        if (arrival > kLastPlainCountdown &&
+            !(arrival >= kFirstConditionalCountdown && arrival <= kLastConditionalCountdown) &&
+            arrival != kLeftTheGame)
+            check.Add("ArrivalDay " + std::to_string(arrival) + " is not 0..149, 201..210 or 254");
     }
 }
 
 void CheckDivisions(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
-        check.About("division " + std::to_string(i));
+        check.About("division", i);
         check.Text("DivisionName", d.DivisionName);
         check.Flag("DivisionInUse", d.DivisionInUse);
         check.Range("DivisionSide", d.DivisionSide, 0, kSideCount);
@@ -249,6 +284,7 @@ void CheckDivisions(Checker& check, const GameState& gs) {
             check.Range("UnitType", d.UnitType, 1, 4);
         else
             check.Range("UnitType", d.UnitType, 0, 4);
+        check.Range("Strength", d.Strength, 0, INT16_MAX);
         check.Range("Morale", d.Morale, 0, 12);
         check.Range("Quality", d.Quality, 0, 4);
         check.Range("Stance", d.Stance, 0, 6);
@@ -261,7 +297,7 @@ void CheckDivisions(Checker& check, const GameState& gs) {
 void CheckWagons(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kWagonCount; ++i) {
         const Wagon& w = gs.Wagon(i);
-        check.About("wagon " + std::to_string(i));
+        check.About("wagon", i);
         check.Flag("InUse", w.InUse);
         check.Ref("army", w.Army, kArmyCount);
         check.Range("Nation", w.Nation, 0, kSideCount);
@@ -282,7 +318,7 @@ void CheckMessengers(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kMessengerCount; ++i) {
         const Messenger& m = gs.Messenger(i);
         if (!m.MsgInUse && !m.MsgSide) continue;  // a free slot's leftovers are never read
-        check.About("messenger " + std::to_string(i));
+        check.About("messenger", i);
         check.Flag("MsgInUse", m.MsgInUse);
         check.Range("MsgSide", m.MsgSide, 0, kSideCount);
         check.Position("MsgColumn/MsgRow", m.MsgColumn, m.MsgRow);
@@ -301,10 +337,56 @@ void CheckMessengers(Checker& check, const GameState& gs) {
     }
 }
 
+// A city named by a report: one of the 52, and in use, for the reader prints its name.
+void CheckReportCity(Checker& check, const GameState& gs, int city) {
+    if (city == 0) return;
+    if (city < 0 || city > kCityCount || !gs.City(city).InUse)
+        check.Add("city " + std::to_string(city) + " does not exist");
+}
+
+void CheckEventReports(Checker& check, const GameState& gs) {
+    for (int i = 1; i <= kEventReportCount; ++i) {
+        const EventReport& report = gs.EventReport(i);
+        check.About("event report", i);
+        check.Flag("InUse", report.InUse);
+        check.Flag("Unread", report.Unread);
+        check.Flag("Arrived", report.Arrived);
+        CheckDate(check, "EventDate", report.EventDate);
+        check.Ref("army", report.DestinationArmy, kArmyCount);
+        check.Range("Owner", report.Owner, 0, kSideCount);
+        check.Position("MsgColumn/MsgRow", report.MsgColumn, report.MsgRow);
+        check.Ref("corps", report.ReportingCorps, kCorpsCount);
+        CheckReportCity(check, gs, report.City);
+        check.Directions("Path", report.Path.Items, 5);
+    }
+}
+
+void CheckCombatReports(Checker& check, const GameState& gs) {
+    for (int i = 1; i <= kCombatReportCount; ++i) {
+        const CombatReport& report = gs.CombatReport(i);
+        check.About("combat report", i);
+        check.Flag("InUse", report.InUse);
+        check.Flag("Unread", report.Unread);
+        check.Flag("Arrived", report.Arrived);
+        check.Flag("FellBack", report.FellBack);
+        check.Flag("EnemyWithdrew", report.EnemyWithdrew);
+        check.Flag("CavalryAction", report.CavalryAction);
+        check.Flag("Skirmish", report.Skirmish);
+        check.Flag("Supported", report.Supported);
+        CheckDate(check, "ReportDate", report.ReportDate);
+        check.Ref("army", report.DestinationArmy, kArmyCount);
+        check.Range("Side", report.Side, 0, kSideCount);
+        check.Position("BattleColumn/BattleRow", report.BattleColumn, report.BattleRow);
+        check.Position("StartColumn/StartRow", report.StartColumn, report.StartRow);
+        check.Ref("corps", report.Corps, kCorpsCount);
+        check.Directions("Path", report.Path.Items, 5);
+    }
+}
+
 void CheckBridges(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kBridgeCount; ++i) {
         const Bridge& b = gs.Bridge(i);
-        check.About("bridge " + std::to_string(i));
+        check.About("bridge", i);
         check.Position("ColumnA/RowA", b.ColumnA, b.RowA);
         check.Position("ColumnB/RowB", b.ColumnB, b.RowB);
         check.Range("Direction", b.Direction, 0, 3);
@@ -315,7 +397,7 @@ void CheckHexes(Checker& check, const GameState& gs) {
     for (int c = 1; c <= kMapColumns; ++c) {
         for (int r = 1; r <= kMapRows; ++r) {
             const HexCell& hex = gs.Hex(c, r);
-            check.About("hex " + std::to_string(c) + "," + std::to_string(r));
+            check.About("hex", c, r);
             check.Range("Terrain", hex.Terrain, 0, 7);
             check.Range("Territory", hex.Territory, 0, kSideCount);
             check.Range("StackCount", hex.StackCount, 0, kStackCapacity);
@@ -362,7 +444,7 @@ void CheckHexes(Checker& check, const GameState& gs) {
 void CheckSlotsAndNotices(Checker& check, const GameState& gs) {
     for (int i = 1; i <= kMapSlotCount; ++i) {
         const MapSlot& slot = gs.MapSlot(i);
-        check.About("map slot " + std::to_string(i));
+        check.About("map slot", i);
         switch (slot.SlotKind) {
             case kSlotFree:
                 break;
@@ -388,8 +470,9 @@ void CheckSlotsAndNotices(Checker& check, const GameState& gs) {
     }
     for (int i = 1; i <= kNoticeCount; ++i) {
         const Notice& notice = gs.Report(i);
-        check.About("notice " + std::to_string(i));
+        check.About("notice", i);
         check.Flag("ReportInUse", notice.ReportInUse);
+        check.Range("ReportHour", notice.ReportHour, 0, kLastNoticeHour);
         check.Range("ReportSide", notice.ReportSide, 0, kSideCount);
         check.Text("ReportText", notice.ReportText);
     }
@@ -408,9 +491,19 @@ std::vector<std::string> ValidateRecord(const GameState& state) {
     CheckDivisions(check, state);
     CheckWagons(check, state);
     CheckMessengers(check, state);
+    CheckMessageRecords(state, [&check](std::string on, const std::string& p) {
+        check.About(std::move(on));
+        check.Add(p);
+    });
+    CheckEventReports(check, state);
+    CheckCombatReports(check, state);
     CheckBridges(check, state);
     CheckHexes(check, state);
     CheckSlotsAndNotices(check, state);
+    CheckBattles(state, [&check](std::string subject, const std::string& text) {
+        check.About(std::move(subject));
+        check.Add(text);
+    });
     for (const auto& [subject, text] : SupplyFieldProblems(state))
         check.About(subject), check.Add(text);
     return check.Result();

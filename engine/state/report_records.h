@@ -92,7 +92,7 @@ struct CorpsReport {
     I16 Cavalry;
     I16 Artillery;
     I16 Morale;
-    I16 Reserved25;
+    I16 Status;  // the corps' stance when it reported; 0 shattered
     I16 Stress;
     U8 CorpsColumn;
     U8 CorpsRow;

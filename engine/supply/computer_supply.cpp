@@ -25,19 +25,16 @@ constexpr int kMaxEvacuation = 25;    // hexes of road an evacuation may take
 constexpr int kNoEnemy = 100;         // the distance counted when no enemy division is in use
 constexpr int kPushAtLeast = 100;     // the smallest push the computer sends to a corps
 
-// The computer opponent's working values that the supply plan reads (army bytes 365, 366 and
-// corps int16 at 511), kept in the record's opponent area.
-constexpr std::size_t kArmyWorkStart = 359;
-constexpr std::size_t kOpsCentreUnreachable = 365 - kArmyWorkStart;
-constexpr std::size_t kLineThreatened = 366 - kArmyWorkStart;
+// The computer opponent's working value that the supply plan reads (corps int16 at 511), kept in
+// the record's opponent area.
 constexpr std::size_t kCorpsWorkStart = 500;
 constexpr std::size_t kCorpsObjective = 511 - kCorpsWorkStart;
 
 bool OpsCentreUnreachable(const Army& army) {
-    return army.OpponentWork[kOpsCentreUnreachable] != 0;
+    return army.OpsCentreUnreachable != 0;
 }
 bool LineThreatened(const Army& army) {
-    return army.OpponentWork[kLineThreatened] != 0;
+    return army.LineThreatened != 0;
 }
 int CorpsObjective(const Corps& corps) {
     return static_cast<std::int16_t>(corps.OpponentWork[kCorpsObjective] |

@@ -13,7 +13,7 @@ bool HasArmy(const Corps& corps) {
 
 }  // namespace
 
-std::vector<SupplySourceLine> SupplySourceChoices(const Game& game, int corps) {
+std::vector<SupplySourceLine> SupplySourceLines(const Game& game, int corps) {
     std::vector<SupplySourceLine> lines;
     if (corps < 1 || corps > kCorpsCount) return lines;
     const GameState& gs = game.state;
@@ -49,7 +49,7 @@ std::string CanSetCorpsSupplySource(const Game& game, int corps, int value) {
         return "That corps is not under your command";
     if (value == kArmySupplySystem && !HasArmy(gs.Corps(corps)))
         return "The corps belongs to no army";
-    for (const SupplySourceLine& line : SupplySourceChoices(game, corps))
+    for (const SupplySourceLine& line : SupplySourceLines(game, corps))
         if (line.value == value) return {};
     return "That town holds no depot of yours";
 }

@@ -16,7 +16,7 @@ struct SupplySourceLine {
 
 // "Army : Ulm" (or "Army : ---" for a corps without an army), then each depot of the viewing
 // side as "Augsburg 200 spls 4 hexes" (without the distance under "reports only").
-std::vector<SupplySourceLine> SupplySourceChoices(const Game& game, int corps);
+std::vector<SupplySourceLine> SupplySourceLines(const Game& game, int corps);
 
 // Whether the value can be chosen for the corps now; empty when it can.
 std::string CanSetCorpsSupplySource(const Game& game, int corps, int value);

@@ -18,18 +18,40 @@ bool HasStep(const TraceEntry& step) {
     return step.ToColumn != 0 && step.ToRow != 0;
 }
 
+// Where the division stood at the end of the hour: the hex its latest step of the day so far
+// entered, else the hex its first later step left, else where it stands now. Under fog levels 1
+// and 2 every step of the day is in the trace, so this is its true position at that hour.
+HexPos PositionAtHour(const Division& d, int hour) {
+    for (int k = hour; k >= 1; --k) {
+        const TraceEntry& step = d.DivisionTrace[static_cast<std::size_t>(k)];
+        if (HasStep(step)) return {step.ToColumn.Get(), step.ToRow.Get()};
+    }
+    for (int k = hour + 1; k <= kLastReplayHour; ++k) {
+        const TraceEntry& step = d.DivisionTrace[static_cast<std::size_t>(k)];
+        if (HasStep(step)) return {step.FromColumn.Get(), step.FromRow.Get()};
+    }
+    return {d.DivisionColumn, d.DivisionRow};
+}
+
 // Moves the shown positions to where the traces put each force in this hour. True when any
 // picture the viewing side can see has somewhere to go.
 bool ApplyHour(Game& game, int hour) {
     GameState& gs = game.state;
     const int viewer = game.viewingSide;
     const auto h = static_cast<std::size_t>(hour);
+    const bool enemyInSight = gs.Header().FogLevel != kFogReportsOnly;
     bool moved = false;
     for (int i = 1; i <= kDivisionCount; ++i) {
         Division& d = gs.Division(i);
         if (!d.DivisionInUse) continue;
         const bool visible = d.StepSeen[h] != 0;
         d.ShownThisTurn = visible ? 1 : 0;
+        if (d.DivisionSide != viewer && visible && enemyInSight) {
+            // An enemy in sight is shown where he is, not where he was last seen.
+            const HexPos at = PositionAtHour(d, hour);
+            d.EnemyShownColumn = static_cast<std::uint8_t>(at.column);
+            d.EnemyShownRow = static_cast<std::uint8_t>(at.row);
+        }
         const TraceEntry& step = d.DivisionTrace[h];
         if (!HasStep(step)) continue;
         if (d.DivisionSide == viewer) {
@@ -114,6 +136,8 @@ ReplayTick PlaybackTick(Game& game) {
     game.ui().SetProgress(std::min(game.hour, kLastReplayHour), kLastReplayHour);
     if (game.hour > kLastReplayHour) return CloseReplay(game);
     const bool moved = ApplyHour(game, game.hour);
+    // What happened before the first hour (arrivals, a declaration of war) opens the replay.
+    if (game.hour == 1) ShowNoticesOfHour(game, 0);
     ShowNoticesOfHour(game, game.hour);
     return moved ? ReplayTick::Moving : ReplayTick::Still;
 }

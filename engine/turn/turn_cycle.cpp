@@ -11,15 +11,20 @@
 #include "engine/admin/weather.h"
 #include "engine/ai/computer_turn.h"
 #include "engine/ai/history_files.h"
+#include "engine/combat/artillery_overrun.h"
 #include "engine/combat/battle_detection.h"
 #include "engine/combat/corps_break.h"
 #include "engine/command/messengers.h"
+#include "engine/command/order_codes.h"
 #include "engine/command/report_messages.h"
 #include "engine/map/hex_geometry.h"
 #include "engine/map/map_queries.h"
 #include "engine/map/stacks.h"
+#include "engine/movement/corps_command.h"
+#include "engine/movement/division_hour.h"
 #include "engine/movement/division_movement.h"
 #include "engine/movement/hq_movement.h"
+#include "engine/movement/march_to_the_guns.h"
 #include "engine/shell/autosave.h"
 #include "engine/state/forces.h"
 #include "engine/supply/supply_phase.h"
@@ -56,7 +61,8 @@ void ResetComposedOrders(Game& game) {
         if (!corps.CorpsInUse || corps.CorpsSide != game.viewingSide) continue;
         corps.NewStance = kNoOrder;
         corps.NewMarchUrgency = kNoOrder;
-        corps.OrderedSupplySource = kNoOrder;
+        // No change of supply source: 255 would send the corps back to its army's line.
+        corps.OrderedSupplySource = kNoSupplyChange;
         corps.NewObjectiveColumn = kNoOrder;
         corps.NewObjectiveRow = kNoOrder;
         corps.RestDayOrdered = 0;
@@ -95,6 +101,7 @@ void MoveDivision(Game& game, int i, int hour) {
     TerritoryAndCaptures(game, {std::min(fromColumn, toColumn), std::min(fromRow, toRow),
                                 std::max(fromColumn, toColumn), std::max(fromRow, toRow)});
     CaptureWagons(game, i);
+    DisplaceEnemyHeadquarters(game, i);
 }
 
 // Divisions move in index order: non-cavalry in odd hours, cavalry in even hours (looking for
@@ -115,8 +122,8 @@ void MoveDivisions(Game& game, int hour) {
     }
 }
 
-void TravelMessengers(Game& game) {
-    StepMessengers(game);
+void TravelMessengers(Game& game, MessengerStep step) {
+    StepMessengers(game, step);
     if (game.state.Header().FogLevel == kFogReportsOnly) StepReportMessengers(game);
 }
 
@@ -239,7 +246,7 @@ void MovementHour(Game& game, int hour) {
 
     ArtilleryOverrun(game);
     ShowDate(game);
-    TravelMessengers(game);
+    TravelMessengers(game, MessengerStep::NewHour);
 
     WagonTick(game);
     MarchToTheGuns(game);
@@ -251,7 +258,7 @@ void MovementHour(Game& game, int hour) {
 
     if (reportsOnly && (hour == 10 || hour == 14 || hour == 18 || hour == 22)) {
         SendCorpsSituationReports(game);
-        TravelMessengers(game);
+        TravelMessengers(game, MessengerStep::SameHour);
     }
     if (hour == 8) RestCorps(game, ".");
     if (hour >= 8 && hour <= 23) WagonTick(game);
@@ -334,9 +341,7 @@ void EndOfTurn(Game& game) {
 void FinishTurn(Game& game) {
     RebuildStacks(game);
     if (TestGameEnd(game)) {
-        Frontend& ui = game.ui();
-        ui.SetButtonVisible(PanelButton::EndOrders, false);
-        ui.ShowEndOfGame();
+        EndGame(game);
         return;
     }
     EndOfTurn(game);

@@ -64,6 +64,8 @@ TEST_F(ReportTexts, APitchedBattleReportGivesTheWholeAccount) {
     EXPECT_EQ(lines, expected);
     EXPECT_EQ(ShowReport(game, list[0]).front(), "October 14, 1805")
         << "read once, no longer unread";
+    report.Rounds = 1;
+    EXPECT_EQ(ShowReport(game, list[0])[5], "The battle lasted 1 round");
 }
 
 TEST_F(ReportTexts, ASkirmishReportAndAnEventReport) {
@@ -127,11 +129,13 @@ TEST_F(ReportTexts, TheSituationReportListsTheCorpsStillToComeWithinTheScenario)
     coming(5, "Gd", 2, 6);
     coming(6, "VII", 3, 40);  // beyond the 20 days left
     coming(7, "II", 3, 254);  // dissolved
+    coming(8, "IX", 2, 1);
     const std::vector<std::string> lines = SituationReportLines(game, "First.", "Second.");
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{"*** Situation Report ***", "First.", "Second.", "",
-                                        "** Reinforcement Schedule **", "", "Gd corps under Soult",
-                                        "will arrive near Vienna in roughly 6 days", ""}));
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "*** Situation Report ***", "First.", "Second.", "",
+                         "** Reinforcement Schedule **", "", "Gd corps under Soult",
+                         "will arrive near Vienna in roughly 6 days", "", "IX corps under Soult",
+                         "will arrive near Vienna in roughly 1 day", ""}));
 }
 
 TEST_F(ReportTexts, TheIntelligenceReportCountsMenNearCitiesHeldByTheEnemy) {

@@ -33,5 +33,27 @@ TEST(Notices, AFullListOverwritesTheLastNotice) {
     EXPECT_EQ(FindReport(game.state, 2, 0), 1000);
 }
 
+TEST(Notices, TheComputersGoUnseenWithThePlayersOfTheSameHour) {
+    Game game;
+    game.viewingSide = kSideFrance;
+    game.state.Side(kSideFrance).HumanPlayed = 1;
+    game.hour = 4;
+    AddReport(game, kSideCoalition, "Mack is resting");
+    AddReport(game, kSideFrance, "Soult is resting");
+    game.hour = 5;
+    AddReport(game, kSideCoalition, "Later news");
+    ShowNoticesOfHour(game, 4);
+    EXPECT_EQ(FindReport(game.state, kSideFrance, 4), 0);
+    EXPECT_EQ(FindReport(game.state, kSideCoalition, 4), 0) << "nobody would ever read it";
+    EXPECT_EQ(FindReport(game.state, kSideCoalition, 5), 3) << "its hour has not come";
+
+    // In a game of two players the other side's notices wait for its own replay.
+    game.state.Side(kSideCoalition).HumanPlayed = 1;
+    game.hour = 4;
+    AddReport(game, kSideCoalition, "For the other player");
+    ShowNoticesOfHour(game, 4);
+    EXPECT_NE(FindReport(game.state, kSideCoalition, 4), 0);
+}
+
 }  // namespace
 }  // namespace corvel

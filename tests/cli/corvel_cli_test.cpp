@@ -1,6 +1,7 @@
 // corvel-cli as a player runs it: info, validate and dump on a record crafted byte by byte, and
 // one clear line with a non-zero exit for every kind of bad input.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <nlohmann/json.hpp>
 #include <random>
@@ -36,8 +37,9 @@ TEST_F(CorvelCli, InfoSummarisesTheGame) {
     const test::CommandResult r = Run("info " + Quoted(Game()));
     ASSERT_EQ(r.exitCode, 0) << r.err;
     for (const char* line :
-         {"1805U (number 1)", "start 1805-10-02, current 1805-10-04, end 1805-10-24",
-          "Turn:       3 (2 days elapsed)", "raining, ground muddy", "Hidden enemy",
+         {"Scenario:   1, Ulm and the Corvel Campaign\nName:       1805U\n",
+          "start 1805-10-02, current 1805-10-04, end 1805-10-24", "Turn:       3 (2 days elapsed)",
+          "raining, ground muddy", "Hidden enemy",
           "France:     player; army in use, 1 corps, 1 divisions, 11 strength points",
           "Coalition:  computer; army in use, 0 corps"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
@@ -81,11 +83,15 @@ TEST_F(CorvelCli, BadInputGetsOneClearLineAndExitCode1) {
     std::mt19937 generator(3);
     for (auto& byte : bytes)
         byte = static_cast<std::uint8_t>(generator());
-    bytes[121] = 0x31;
-    bytes[122] = 0x01;
     test::WriteBytes(folder_ / "noise.adx", bytes.data(), bytes.size());
     test::WriteBytes(folder_ / "short.adx", bytes.data(), 1000);
     test::WriteBytes(folder_ / "empty.adx", bytes.data(), 0);
+    const std::string line = "A line of text, as a letter would hold, and not a game at all.\n";
+    std::string text;
+    while (text.size() < kRecordSize)
+        text += line;
+    test::WriteBytes(folder_ / "text.adx", reinterpret_cast<const std::uint8_t*>(text.data()),
+                     kRecordSize);
     GameState old = ReadRecord(Game()).state.value();
     old.Header().FormatVersion = 300;
     test::WriteBytes(folder_ / "old.adx", old.Bytes().data(), kRecordSize);
@@ -93,24 +99,81 @@ TEST_F(CorvelCli, BadInputGetsOneClearLineAndExitCode1) {
     test::PutU8(longName, test::LeaderAt(3), 25);
     ASSERT_EQ(WriteRecord(longName, folder_ / "name.adx"), "");
     std::filesystem::create_directory(folder_ / "dir.adx");
+    // A named pipe with no writer: opening it to read would wait for ever.
+    ASSERT_EQ(::mkfifo((folder_ / "pipe.adx").c_str(), 0600), 0);
 
-    for (const char* command : {"info", "dump", "validate"}) {
-        for (const char* file : {"missing.adx", "dir.adx", "empty.adx", "short.adx", "old.adx",
-                                 "noise.adx", "name.adx"}) {
-            const test::CommandResult r = Run(std::string(command) + " " + Quoted(folder_ / file));
-            EXPECT_EQ(r.exitCode, 1) << command << " " << file;
-            const std::string& said = std::string(command) == "validate" ? r.out : r.err;
-            EXPECT_FALSE(said.empty()) << command << " " << file;
-            if (std::string(command) != "validate") {
+    const std::string out = " --out " + Quoted(folder_ / "out.adx");
+    const struct {
+        const char* command;
+        std::string arguments;
+    } commands[] = {
+        {"info", ""},
+        {"dump", ""},
+        {"validate", ""},
+        {"map-stats", ""},
+        {"route", " --from 2,17 --to 9,13 --op RoadRoute"},
+        {"run", " --days 1" + out},
+    };
+    const std::vector<const char*> everyKind = {"missing.adx", "dir.adx",   "pipe.adx",
+                                                "empty.adx",   "short.adx", "old.adx",
+                                                "noise.adx",   "text.adx",  "name.adx"};
+    // map-stats, route and run load through the same reader: a pipe, a file that is no game and
+    // a damaged game show that they use it and validate first.
+    const std::vector<const char*> pastTheReader = {"pipe.adx", "text.adx", "name.adx"};
+    for (const auto& c : commands) {
+        const std::string command = c.command;
+        const bool reader = command == "info" || command == "dump" || command == "validate";
+        for (const char* file : reader ? everyKind : pastTheReader) {
+            SCOPED_TRACE(command + " " + file);
+            // timeout turns a program that waits for ever into a failure instead of a hung test.
+            const test::CommandResult r =
+                test::RunCommand("timeout",
+                                 "20 " + Quoted(CORVEL_CLI) + " " + c.command + " " +
+                                     Quoted(folder_ / file) + c.arguments,
+                                 folder_.path());
+            EXPECT_EQ(r.exitCode, 1);
+            const bool validate = command == "validate";
+            const std::string& said = validate ? r.out : r.err;
+            EXPECT_FALSE(said.empty());
+            // Validate lists every problem of a file with a game's header; anything else is one
+            // line.
+            if (!validate || std::string(file) != "name.adx") {
                 EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
             }
         }
     }
+    EXPECT_FALSE(std::filesystem::exists(folder_ / "out.adx"));
+
+    for (const char* file : {"noise.adx", "text.adx"}) {
+        const test::CommandResult r = Run("validate " + Quoted(folder_ / file));
+        EXPECT_EQ(r.out, "invalid: " + (folder_ / file).string() +
+                             ": not a Corvel saved game (its header is not a game's)\n");
+    }
+    EXPECT_NE(Run("info " + Quoted(folder_ / "pipe.adx")).err.find("is a named pipe, not a file"),
+              std::string::npos);
 }
 
 TEST_F(CorvelCli, UsageErrorsExitWith2AndHelpWith0) {
     EXPECT_EQ(Run("").exitCode, 2);
-    EXPECT_EQ(Run("frobnicate").exitCode, 2);
+    // A word that is no command is named, with the command it most likely meant.
+    const struct {
+        const char* word;
+        const char* said;
+    } misspelt[] = {
+        {"inf", "corvel-cli: 'inf' is not a command; did you mean 'info'?\n"},
+        {"valdiate", "corvel-cli: 'valdiate' is not a command; did you mean 'validate'?\n"},
+        {"mapstats", "corvel-cli: 'mapstats' is not a command; did you mean 'map-stats'?\n"},
+        {"ro", "corvel-cli: 'ro' is not a command; did you mean 'route'?\n"},
+        {"frobnicate",
+         "corvel-cli: 'frobnicate' is not a command; the commands are info, validate, dump, "
+         "route, map-stats, new, run, order\n"},
+    };
+    for (const auto& m : misspelt) {
+        const test::CommandResult r = Run(std::string(m.word) + " " + Quoted(Game()));
+        EXPECT_EQ(r.exitCode, 2) << m.word;
+        EXPECT_EQ(r.err.substr(0, r.err.find('\n') + 1), m.said);
+        EXPECT_EQ(r.out, "");
+    }
     EXPECT_EQ(Run("info").exitCode, 2) << "FILE is required";
     const test::CommandResult help = Run("--help");
     EXPECT_EQ(help.exitCode, 0);
@@ -118,6 +181,19 @@ TEST_F(CorvelCli, UsageErrorsExitWith2AndHelpWith0) {
         EXPECT_NE(help.out.find(command), std::string::npos) << command;
         EXPECT_EQ(Run(std::string(command) + " --help").exitCode, 0) << command;
     }
+    // The scenarios by the numbers --scenario takes, with the dates each one runs.
+    const test::CommandResult scenarios = Run("new --help");
+    EXPECT_EQ(scenarios.exitCode, 0);
+    for (const char* row : {
+             "  1  1805U  Ulm and the Corvel Campaign           1805-10-02 to 1805-10-24\n",
+             "  2  1805R  Early Russian Arrival                 1805-10-09 to 1805-10-24\n",
+             "  3  1805C  The Austrian Offensive on the Corvel  1805-10-02 to 1805-11-01\n",
+             "  4  1809   The Eve of War                        1809-04-01 to 1809-05-10\n",
+             "  5  1809E  The Invasion of Bavaria               1809-04-09 to 1809-05-10\n",
+             "  6  1809B  The Bohemian Offensive                1809-04-01 to 1809-05-10\n",
+             "  7  1809A  Crisis on the Corvel                  1809-05-17 to 1809-07-07\n",
+         })
+        EXPECT_NE(scenarios.out.find(row), std::string::npos) << row << scenarios.out;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "movement/route_board.h"
 #include "support/record_fixtures.h"
 #include "support/run_command.h"
+#include "support/shipped_map_figures.h"
 #include "support/temp_folder.h"
 
 namespace corvel {
@@ -17,7 +18,7 @@ namespace {
 class CliMapStats : public ::testing::Test {
   protected:
     std::string Write(GameState& gs, const std::string& name) {
-        gs.Header().FormatVersion = kFormatVersion;
+        test::SetGameHeader(gs);
         const std::string path = (folder_ / name).string();
         EXPECT_EQ(WriteRecord(gs, path), "");
         return path;
@@ -31,7 +32,6 @@ class CliMapStats : public ::testing::Test {
 TEST_F(CliMapStats, CountsEverySideOnce) {
     test::RouteBoard board;  // all Clear
     board.gs.Hex(3, 3).Terrain = 3;
-    board.gs.Hex(4, 4).Terrain = 9;  // no terrain of the game
     board.RoadAlong({{10, 10}, {10, 11}, {11, 11}});
     board.River({10, 10}, 4);         // class 2 on the road side, stored in (10,11)
     board.BridgeOn({10, 11}, 1, 12);  // broken: both road entries 5
@@ -43,8 +43,8 @@ TEST_F(CliMapStats, CountsEverySideOnce) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_EQ(r.out,
               "Road hexes: 4\n"
-              "Terrain: Sea 0, Clear 1670, Broken 0, Woods 1, Marsh 0, Rough 0, Town 0, Impassable "
-              "0, other 1\n"
+              "Terrain: Sea 0, Clear 1671, Broken 0, Woods 1, Marsh 0, Rough 0, Town 0, Impassable "
+              "0\n"
               "Road entries: 6\n"
               "Road sides: 4\n"
               "River sides: 3 (class 1: 1, class 2: 1, class 3: 1)\n"
@@ -57,18 +57,19 @@ TEST_F(CliMapStats, ShippedMapHasItsDocumentedStatistics) {
     gs.Header().ScenarioNumber = 7;
     test::SetMapWindow(gs);
     WrtMap(gs);
-    if (test::RoadHexes(gs).empty()) GTEST_SKIP() << "the campaign map has no data yet";
+    const test::ShippedMapFigures& m = test::kShippedMap;
+    ASSERT_EQ(static_cast<int>(test::RoadHexes(gs).size()), m.roadHexes);
     const test::CommandResult r = Stats(Write(gs, "campaign.adx"));
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "Road hexes: 703\n"
-              "Terrain: Sea 1, Clear 1059, Broken 90, Woods 423, Marsh 0, Rough 46, Town 53, "
-              "Impassable 0\n"
-              "Road entries: 1608\n"
-              "Road sides: 804\n"
-              "River sides: 766 (class 1: 5, class 2: 755, class 3: 6)\n"
-              "Bridges: 94\n"
-              "Broken bridges: 2\n");
+    auto n = [](int value) { return std::to_string(value); };
+    EXPECT_EQ(r.out, "Road hexes: " + n(m.roadHexes) + "\nTerrain: Sea " + n(m.sea) + ", Clear " +
+                         n(m.clear) + ", Broken " + n(m.broken) + ", Woods " + n(m.woods) +
+                         ", Marsh " + n(m.marsh) + ", Rough " + n(m.rough) + ", Town " + n(m.town) +
+                         ", Impassable " + n(m.impassable) + "\nRoad entries: " + n(m.roadEntries) +
+                         "\nRoad sides: " + n(m.roadSides) + "\nRiver sides: " + n(m.riverSides) +
+                         " (class 1: " + n(m.riverClass1) + ", class 2: " + n(m.riverClass2) +
+                         ", class 3: " + n(m.riverClass3) + ")\nBridges: " + n(m.bridges) +
+                         "\nBroken bridges: " + n(m.brokenBridges) + "\n");
 }
 
 TEST_F(CliMapStats, RefusesAFileThatIsNoSavedGame) {

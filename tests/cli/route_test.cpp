@@ -1,11 +1,12 @@
-// corvel-cli route on small saved games made here: the route printed, no route, and one clear
-// message with the right exit code for each kind of bad input.
+// corvel-cli route on small saved games made here: the route printed, no route (exit code 3), and
+// one clear message with the right exit code for each kind of bad input.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/state/record_io.h"
 #include "movement/route_board.h"
+#include "support/record_fixtures.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -16,18 +17,17 @@ class CliRoute : public ::testing::Test {
   protected:
     void SetUp() override {
         test::RouteBoard board;
-        board.gs.Header().FormatVersion = kFormatVersion;
+        test::SetGameHeader(board.gs);
         board.RoadAlong(test::EastAlongRow(5, 10, 14));
         board.Territory({12, 5}, 2);
         board.City(3, {10, 5});
         board.City(4, {14, 5});
+        board.gs.City(3).Size = 1;
+        board.gs.City(4).Size = 1;
         ASSERT_EQ(WriteRecord(board.gs, Path("roads.adx")), "");
         GameState empty;
-        empty.Header().FormatVersion = kFormatVersion;
-        test::SetMapWindow(empty);
+        test::SetGameHeader(empty);
         ASSERT_EQ(WriteRecord(empty, Path("empty.adx")), "");
-        empty.Header().MapMaxColumn = 0;
-        ASSERT_EQ(WriteRecord(empty, Path("nowindow.adx")), "");
     }
     std::string Path(const std::string& name) const { return (folder_ / name).string(); }
     test::CommandResult Route(const std::string& file, const std::string& arguments) {
@@ -54,19 +54,28 @@ TEST_F(CliRoute, PrintsStepsHexesLengthAndCost) {
     EXPECT_NE(cities.out.find("Length: 4\n"), std::string::npos) << cities.out;
 }
 
-TEST_F(CliRoute, ReportsNoRouteWithTheOperationsLength) {
+TEST_F(CliRoute, ReportsNoRouteInOneWordingWithExitCode3) {
     // Foreign ground at 12,5 closes the road to France's own-ground route, not the Coalition's.
     test::CommandResult r =
         Route("roads.adx", "--from 10,5 --to 14,5 --op RoadRouteOwnGround --side 1");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_EQ(r.exitCode, 3) << r.err;
     EXPECT_EQ(r.out,
               "RoadRouteOwnGround from 10,5 to 14,5 for side 1\nNo route found\nLength: 101\n");
     r = Route("roads.adx", "--from 10,5 --to 14,5 --op RoadRouteOwnGround --side 2");
+    EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("Length: 4\n"), std::string::npos) << r.out;
     // A map with no roads at all.
     r = Route("empty.adx", "--from 10,5 --to 14,5 --op TerrainRoute");
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(r.out, "TerrainRoute from 10,5 to 14,5 for side 1\nNo route found\nLength: 0\n");
+    // From a road to a hex off the roads the search gives a route of no step: no route either.
+    r = Route("roads.adx", "--from 10,5 --to 20,20 --op TerrainRoute");
+    EXPECT_EQ(r.exitCode, 3) << r.err;
+    EXPECT_EQ(r.out, "TerrainRoute from 10,5 to 20,20 for side 1\nNo route found\nLength: 0\n");
+    // The start is the target: a route of no step, which is an answer.
+    r = Route("roads.adx", "--from 10,5 --to 10,5 --op TerrainRoute");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.out.find("No route found\nLength: 0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Steps: none\nHexes: 10,5\nLength: 0\n"), std::string::npos) << r.out;
 }
 
 TEST_F(CliRoute, RefusesBadInputWithOneClearMessage) {
@@ -91,7 +100,6 @@ TEST_F(CliRoute, RefusesBadInputWithOneClearMessage) {
         {"roads.adx", "--from 11,5 --to 14,5 --op CityToCityRoute", 2,
          "no city in use stands at 11,5"},
         {"missing.adx", "--from 10,5 --to 14,5 --op RoadRoute", 1, "corvel-cli: "},
-        {"nowindow.adx", "--from 10,5 --to 14,5 --op RoadRoute", 1, "has no map window"},
     };
     for (const Case& c : cases) {
         const test::CommandResult r = Route(c.file, c.arguments);

@@ -2,7 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <utility>
+#include <vector>
 
+#include "engine/state/record_io.h"
+#include "engine/turn/game_start.h"
+#include "engine/turn/headless_day.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -43,6 +48,77 @@ TEST(CorvelCliRun, PlaysAWeekAndGivesTheSameFileForTheSameSeed) {
         0);
     EXPECT_EQ(test::FileBytes(folder / "a.adx"), test::FileBytes(folder / "b.adx"));
     EXPECT_EQ(run("validate " + test::ShellQuoted(folder / "a.adx")).exitCode, 0);
+}
+
+TEST(CorvelCliRun, PlaysToTheEndOfTheScenarioAndGivesTheVerdict) {
+    test::TempFolder folder;
+    const auto run = [&](const std::string& arguments) {
+        return test::RunCommand(CORVEL_CLI, arguments, folder.path());
+    };
+    const std::string game = test::ShellQuoted(folder / "new.adx");
+    ASSERT_EQ(run("new --scenario 2 --out " + game).exitCode, 0);
+    // Two days before the end of scenario 2: one admin phase counts the cities (France 3 up),
+    // then the last day ends the game.
+    GameState gs = ReadRecord(folder / "new.adx").state.value();
+    gs.Header().CurrentDate = MakeDate(1805, 10, 22);
+    ASSERT_EQ(WriteRecord(gs, folder / "new.adx"), "");
+
+    const std::string ended = test::ShellQuoted(folder / "ended.adx");
+    const test::CommandResult r = run("run " + game + " --days 10 --seed 4 --out " + ended);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<std::string> out;
+    for (std::string line; std::getline(lines, line);)
+        out.push_back(line);
+    ASSERT_EQ(out.size(), 3u) << r.out;
+    EXPECT_EQ(out[0].rfind("October 23, 1805: ", 0), 0u) << out[0];
+    EXPECT_NE(out[0].find("victory points 3"), std::string::npos) << out[0];
+    EXPECT_EQ(out[1].rfind("October 24, 1805: ", 0), 0u) << out[1];
+    EXPECT_NE(out[1].find(", game over"), std::string::npos) << out[1];
+    EXPECT_EQ(out[2], "The scenario has ended: The campaign is inconclusive (victory points 3)");
+
+    const test::CommandResult info = run("info " + ended);
+    ASSERT_EQ(info.exitCode, 0) << info.err;
+    for (const char* line :
+         {"Victory:    3 points; France marginal 10, won 25, decisive 35; Coalition marginal -10, "
+          "won -20, decisive -30\n",
+          "Verdict:    The campaign is inconclusive\n"})
+        EXPECT_NE(info.out.find(line), std::string::npos) << line << "\n" << info.out;
+    EXPECT_EQ(run("info " + game).out.find("Verdict:"), std::string::npos)
+        << "no verdict before the end";
+}
+
+// The window takes a game up through the engine's StartGame before its first orders phase;
+// corvel-cli run must play the very game the window plays from the same file and seed, under the
+// fog of war too, where the first day's visibility draws on the random generator.
+TEST(CorvelCliRun, PlaysTheGameTheWindowPlaysFromTheSameFileAndSeed) {
+    test::TempFolder folder;
+    const auto run = [&](const std::string& arguments) {
+        return test::RunCommand(CORVEL_CLI, arguments, folder.path());
+    };
+    for (const char* fog : {"1", "3"}) {
+        SCOPED_TRACE(std::string("fog ") + fog);
+        const std::filesystem::path game = folder / "new.adx";
+        ASSERT_EQ(
+            run("new --scenario 5 --fog " + std::string(fog) + " --out " + test::ShellQuoted(game))
+                .exitCode,
+            0);
+        const test::CommandResult played =
+            run("run " + test::ShellQuoted(game) + " --days 2 --seed 12 --out " +
+                test::ShellQuoted(folder / "cli.adx"));
+        ASSERT_EQ(played.exitCode, 0) << played.err;
+
+        Game window;
+        RecordRead read = LoadGameFile(game);
+        ASSERT_TRUE(read.state) << read.error;
+        window.state = std::move(*read.state);
+        window.random.Seed(12);
+        StartGame(window, GameOrigin::Loaded);
+        PlayDay(window);
+        PlayDay(window);
+        const std::span<const std::uint8_t> bytes = std::as_const(window.state).Bytes();
+        EXPECT_TRUE(test::FileBytes(folder / "cli.adx") == std::string(bytes.begin(), bytes.end()));
+    }
 }
 
 TEST(CorvelCliRun, RefusesBadInput) {

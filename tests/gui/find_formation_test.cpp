@@ -9,7 +9,6 @@
 #include <QSlider>
 #include <QTest>
 
-#include "engine/core/text_encoding.h"
 #include "engine/state/forces.h"
 #include "gui/asset_store.h"
 #include "gui/find_formation.h"
@@ -28,78 +27,66 @@ QStringList Lines(const QListWidget* list) {
     return lines;
 }
 
-QString Name(std::string_view text) {
-    return QString::fromStdString(Cp1252ToUtf8(text));
-}
-
 class FindFormationTest : public testing::Test {
   protected:
     void SetUp() override { test::BuildGame(game, 5); }
     Game game;
 };
 
+// The lines of scenario 5 (1809E) for France.
 TEST_F(FindFormationTest, ListsHoldTheViewingSidesFormationsInIndexOrder) {
-    GameState& gs = game.state;
-    TFindFormation dialog(gs, 1);
+    TFindFormation dialog(game.state, 1);
     QTest::mouseClick(dialog.KindButton(kFindCorps), Qt::LeftButton);
-    QStringList corps;
-    for (int i = 1; i <= kCorpsCount; ++i)
-        if (gs.Corps(i).CorpsInUse && gs.Corps(i).CorpsSide == 1)
-            corps << Name(gs.Leader(LeaderOfCorps(gs, i)).LeaderName.View()) + "(" +
-                         Name(gs.Corps(i).CorpsName.View()) + ")";
-    ASSERT_FALSE(corps.isEmpty());
-    EXPECT_EQ(Lines(dialog.List()), corps);
+    EXPECT_EQ(Lines(dialog.List()),
+              (QStringList{"Davout(III)", "Oudinot(II)", "Massena(IV)", "Lefebvre(VII)",
+                           "Vandamme(VIII)", "Bessieres(Cav)"}));
 
     QTest::mouseClick(dialog.KindButton(kFindDivision), Qt::LeftButton);
-    int first = 0, count = 0;
-    for (int i = 1; i <= kDivisionCount; ++i)
-        if (gs.Division(i).DivisionInUse && gs.Division(i).DivisionSide == 1) {
-            if (!first) first = i;
-            ++count;
-        }
-    ASSERT_EQ(dialog.List()->count(), count);
-    EXPECT_EQ(dialog.List()->item(0)->text(),
-              Name(gs.Division(first).DivisionName.View()) + " under " +
-                  Name(gs.Leader(LeaderOfDivision(gs, first)).LeaderName.View()));
+    const QStringList divisions = Lines(dialog.List());
+    ASSERT_EQ(divisions.size(), 26);
+    EXPECT_EQ(divisions.mid(0, 5),
+              (QStringList{"Morand under Davout", "Friant under Davout", "Gudin under Davout",
+                           "St.Hilaire under Davout", "Montbrun under Davout"}));
+    EXPECT_EQ(divisions.mid(21),
+              (QStringList{"Lasalle under Bessieres", "Artillery Park under Napoleon",
+                           "Genie under Napoleon", "Pontonniers under Napoleon",
+                           "Coutard under Napoleon"}));
     EXPECT_FALSE(dialog.OkButton()->isEnabled());
-    dialog.List()->setCurrentRow(0);
+    dialog.List()->setCurrentRow(5);
     EXPECT_TRUE(dialog.OkButton()->isEnabled());
     const auto found = dialog.Chosen();
     ASSERT_TRUE(found);
     EXPECT_EQ(found->kind, kFindDivision);
-    EXPECT_EQ(found->index, first);
-    EXPECT_EQ(found->column, gs.Division(first).OwnShownColumn);
+    EXPECT_EQ(found->index, 6);  // Tharreau of Oudinot's corps
+    EXPECT_EQ(found->column, 13);
 }
 
 TEST_F(FindFormationTest, AnUnnamedArmyTakesItsCommandersName) {
     GameState& gs = game.state;
     gs.Army(1).ArmyName.Clear();
-    const std::string commander = gs.Leader(LeaderOfArmy(gs, 1)).LeaderName.Str();
     TFindFormation dialog(gs, 1);
     dialog.FillList(kFindArmy);
-    ASSERT_EQ(dialog.List()->count(), 1);
-    EXPECT_EQ(gs.Army(1).ArmyName.Str(), commander.substr(0, 17));
-    EXPECT_EQ(dialog.List()->item(0)->text(),
-              Name(gs.Army(1).ArmyName.View()) + " under " + Name(commander));
+    EXPECT_EQ(Lines(dialog.List()), QStringList{"Napoleon under Napoleon"});
+    EXPECT_EQ(gs.Army(1).ArmyName.Str(), "Napoleon");
     dialog.List()->setCurrentRow(0);
-    EXPECT_EQ(dialog.Chosen()->column, gs.Army(1).HqColumn);
+    EXPECT_EQ(dialog.Chosen()->column, 11);
 }
 
 TEST_F(FindFormationTest, CitiesAreSortedAndLeadToTheirHex) {
-    GameState& gs = game.state;
-    TFindFormation dialog(gs, 2);
+    TFindFormation dialog(game.state, 2);
     dialog.FillList(kFindCity);
-    QStringList lines = Lines(dialog.List());
-    QStringList sorted = lines;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(lines, sorted);
+    const QStringList lines = Lines(dialog.List());
+    ASSERT_EQ(lines.size(), 52);
+    EXPECT_EQ(lines.mid(0, 4), (QStringList{"Amberg", "Augsburg", "Braunau", "Brunn"}));
+    EXPECT_EQ(lines.mid(42, 3), (QStringList{"St.Polten", "Straubing", "Tabor"}));
+    EXPECT_EQ(lines.back(), "Zwettel");
     const int vienna = static_cast<int>(lines.indexOf("Vienna"));
     ASSERT_GE(vienna, 0);
     dialog.List()->setCurrentRow(vienna);
     const auto found = dialog.Chosen();
     ASSERT_TRUE(found);
-    EXPECT_EQ(Name(gs.City(found->index).Name.View()), "Vienna");
-    EXPECT_EQ(found->column, gs.City(found->index).Column);
+    EXPECT_EQ(found->index, 47);
+    EXPECT_EQ(found->column, 65);
 }
 
 TEST_F(FindFormationTest, AnEmptyListLeavesOkDisabled) {

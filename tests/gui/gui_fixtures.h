@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 #include "engine/core/game.h"
 #include "engine/map/stacks.h"
@@ -43,6 +44,29 @@ inline QString AnswerMessageBox(const std::function<void()>& act,
     act();
     poll.stop();
     return text;
+}
+
+// Runs `act`, and while it runs answers the modal message boxes that open, one after another,
+// with `buttons` in order; returns their texts.
+inline QStringList AnswerMessageBoxes(const std::function<void()>& act,
+                                      const std::vector<QMessageBox::StandardButton>& buttons) {
+    QStringList texts;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->property("answered").toBool() ||
+            texts.size() >= static_cast<int>(buttons.size()))
+            return;
+        box->setProperty("answered", true);
+        const QMessageBox::StandardButton button = buttons[static_cast<std::size_t>(texts.size())];
+        texts << box->text();
+        box->button(button) ? box->button(button)->click() : box->done(button);
+    });
+    poll.start();
+    act();
+    poll.stop();
+    return texts;
 }
 
 // Runs `act`, and while it runs hands the first modal dialog of type `Dialog` to `handle`,

@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <fstream>
 
+#include "engine/map/hex_geometry.h"
+#include "engine/map/map_queries.h"
 #include "engine/state/record_io.h"
 #include "gui/floating_panel.h"
 #include "gui/main_window.h"
@@ -82,6 +84,9 @@ TEST_F(MainWindowTest, ArrowKeysScrollTheMapByTwoHundredPixels) {
 TEST_F(MainWindowTest, EscapeThenNoLeavesTheGameAlone) {
     auto window = Open();
     window->show();
+    // The first showing queues the window's own start-up, which builds the game again (its
+    // first look at the enemy draws from the generator): let it run before taking the picture.
+    QCoreApplication::processEvents();
     const GameState before = window->game().state.Clone();
     const QString asked = test::AnswerMessageBox(
         [&] { QTest::keyClick(window.get(), Qt::Key_Escape); }, QMessageBox::No);
@@ -89,6 +94,24 @@ TEST_F(MainWindowTest, EscapeThenNoLeavesTheGameAlone) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(window->game().state == before);
     EXPECT_FALSE(std::filesystem::exists(window->SettingsPath()));
+}
+
+TEST_F(MainWindowTest, EscapeClosesTheStrategicMapBeforeItOffersToQuit) {
+    auto window = Open();
+    window->show();
+    window->ToggleStrategicMap();
+    ASSERT_TRUE(window->Panel(PanelId::Strategic)->isVisible());
+    const QString asked = test::AnswerMessageBox(
+        [&] { QTest::keyClick(window.get(), Qt::Key_Escape); }, QMessageBox::No);
+    EXPECT_EQ(asked, "");
+    EXPECT_FALSE(window->Panel(PanelId::Strategic)->isVisible());
+    EXPECT_TRUE(window->isVisible());
+
+    const QStringList said =
+        test::AnswerMessageBoxes([&] { QTest::keyClick(window.get(), Qt::Key_Escape); },
+                                 {QMessageBox::Yes, QMessageBox::Ok});
+    EXPECT_EQ(said, QStringList({"Are you sure you want to quit?", "Leaving Corvel."}));
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(MainWindowTest, ClosingWritesThirtyTwoBytesWithTheNameCutToFifteen) {
@@ -162,6 +185,62 @@ TEST_F(MainWindowTest, AGoodSavedGameIsContinued) {
     EXPECT_EQ(window->game().viewingSide, 2);
 }
 
+// The files the command line writes carry no picture numbers, slots or screen positions; a game
+// loaded from one in the middle of a run is drawn from its hexes like any other.
+TEST_F(MainWindowTest, AGameLoadedLaterIsDrawnFromItsHexesNotFromTheFilesDisplayCaches) {
+    Game written;
+    test::BuildGame(written, 7);
+    for (int i = 1; i <= kCityCount; ++i) {
+        ASSERT_EQ(written.state.City(i).ScreenX, 0);
+        ASSERT_EQ(written.state.City(i).ScreenY, 0);
+    }
+    const auto path = folder / "from-the-command-line.adx";
+    ASSERT_EQ(WriteRecord(written.state, path), "");
+
+    auto window = Open();  // scenario 5 is running
+    window->show();
+    ASSERT_TRUE(window->LoadGameFrom(QString::fromStdString(path.string())));
+    const GameState& gs = window->game().state;
+    ASSERT_EQ(gs.Header().ScenarioNumber, 7);
+    int banners = 0;
+    for (int i = 1; i <= kCityCount; ++i) {
+        const City& city = gs.City(i);
+        if (!city.InUse) continue;
+        SCOPED_TRACE(city.Name.Str());
+        EXPECT_EQ(QPoint(city.ScreenX, city.ScreenY),
+                  QPoint(64 * (city.Column - 1), 70 * (city.Row - 1) + (city.Column % 2 ? 0 : 35)));
+        for (const bool french : {false, true}) {
+            const MapSprite* banner = window->Display().Banner(i, french);
+            if (!banner || !banner->OnMap()) continue;
+            ++banners;
+            EXPECT_EQ(banner->pos, BannerPlace(HexToPixel(city.Column, city.Row)));
+        }
+    }
+    EXPECT_GT(banners, 30);
+    int divisions = 0;
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        const Division& d = gs.Division(i);
+        if (!d.DivisionInUse || d.DivisionSide != window->game().viewingSide) continue;
+        const MapSprite* picture = window->Display().PictureNumber(d.DivisionPicture);
+        ASSERT_TRUE(picture && picture->role == PictureRole::Division && picture->index == i);
+        EXPECT_EQ(gs.MapSlot(d.DivisionPicture).SlotKind, kSlotDivision);
+        EXPECT_EQ(gs.MapSlot(d.DivisionPicture).SlotIndex, i);
+        EXPECT_TRUE(picture->OnMap());
+        ++divisions;
+    }
+    EXPECT_GT(divisions, 10);
+}
+
+TEST_F(MainWindowTest, ACommandLineSizeTheScreenCannotShowGivesWayToTheLargestThatFits) {
+    StartOptions options;
+    options.newScenario = 5;
+    options.resolution = 11;  // 2559 x 1568 on a 1920 x 1200 screen
+    auto window = std::make_unique<TValdrenne>(folder.path(), options, QSize(1920, 1200));
+    ASSERT_TRUE(window->FormShow());
+    EXPECT_EQ(window->RunSettings().resolution, 10);
+    EXPECT_EQ(window->size(), QSize(1919, 1167));
+}
+
 TEST_F(MainWindowTest, WindowAndScrollBoxTakeTheResolutionsSizes) {
     struct Case {
         int resolution;
@@ -213,6 +292,93 @@ TEST_F(MainWindowTest, HoveringTheMapReadsOutTheHex) {
     QApplication::sendEvent(canvas, &over);
     EXPECT_EQ(window->Location()->text(),
               QString("%1,%2").arg(army.HqShownColumn).arg(army.HqShownRow));
+}
+
+// Every text of the read-out belongs to the hex under the mouse now: moving off a stack onto a
+// hex without a road, or letting the keys scroll the map under a resting mouse, leaves nothing
+// of the hex read before.
+TEST_F(MainWindowTest, TheReadOutNeverKeepsAnEarlierHex) {
+    auto window = Open();
+    window->show();
+    window->Display().toggles = {false, false, false, true};  // nothing over the map
+    window->Redraw();
+    window->View()->SetScrollPosition({0, 0});
+    const GameState& gs = window->game().state;
+    MapCanvas* canvas = window->View()->Canvas();
+    auto hover = [&](QPoint at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(canvas->mapToGlobal(at)),
+                         Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+    };
+    auto centre = [](int column, int row) {
+        return QPoint(64 * (column - 1) + 21, 70 * (row - 1) + (column % 2 ? 0 : 35) + 36);
+    };
+    HexPos stacked{}, roadless{};
+    for (int c = 2; c <= 14; ++c)
+        for (int r = 2; r <= 8; ++r) {
+            if (IsRoadHex(gs, c, r) && gs.Hex(c, r).StackCount > 0 && !stacked.column)
+                stacked = {c, r};
+            if (!IsRoadHex(gs, c, r) && gs.Hex(c, r).Terrain == 1 && !roadless.column)
+                roadless = {c, r};
+        }
+    ASSERT_TRUE(stacked.column && roadless.column);
+
+    hover(centre(stacked.column, stacked.row));
+    EXPECT_EQ(window->StackingTxt()->text(),
+              QString("Stack %1").arg(gs.Hex(stacked.column, stacked.row).StackCount.Get()));
+    hover(centre(roadless.column, roadless.row));
+    EXPECT_EQ(window->Location()->text(), QString("%1,%2").arg(roadless.column).arg(roadless.row));
+    EXPECT_EQ(window->TerraTxt()->text(), "Clear");
+    EXPECT_EQ(window->StackingTxt()->text(), "No road");
+
+    // 20 pixels into hex (3,5); 200 pixels further east lies the middle of hex (6,4).
+    hover({141, 300});
+    EXPECT_EQ(window->Location()->text(), "3,5");
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    EXPECT_EQ(window->View()->ScrollPosition(), QPoint(200, 0));
+    EXPECT_EQ(window->Location()->text(), "6,4");
+}
+
+TEST_F(MainWindowTest, TheDisplaySwitchesShowWhetherTheyAreOn) {
+    auto window = Open();
+    window->show();
+    const char* captions[] = {"Show map names", "Show supply", "Show forces"};
+    for (const char* caption : captions)  // the orders phase switches all three on
+        EXPECT_TRUE(window->SideButton(caption)->isChecked()) << caption;
+    window->SideButton("Show supply")->click();
+    EXPECT_FALSE(window->Display().toggles.showSupply);
+    EXPECT_FALSE(window->SideButton("Show supply")->isChecked());
+    QTest::keyClick(window.get(), Qt::Key_N);
+    EXPECT_FALSE(window->SideButton("Show map names")->isChecked());
+    QTest::keyClick(window.get(), Qt::Key_U);
+    EXPECT_FALSE(window->SideButton("Show forces")->isChecked());
+    window->SideButton("Show supply")->click();
+    EXPECT_TRUE(window->SideButton("Show supply")->isChecked());
+    EXPECT_TRUE(window->Display().toggles.showSupply);
+}
+
+TEST_F(MainWindowTest, TheStrategicMapStaysInsideTheMapAndFramesTheView) {
+    StartOptions options;
+    options.newScenario = 5;
+    options.resolution = 3;  // 1280 x 1024
+    auto window = Open(options);
+    window->show();
+    window->View()->SetScrollPosition({640, 350});
+    window->ToggleStrategicMap();
+    FloatingPanel* panel = window->Panel(PanelId::Strategic);
+    const QRect map = window->View()->geometry();
+    EXPECT_FALSE(panel->MoveButton()->toolTip().isEmpty());
+    panel->MoveButton()->click();
+    EXPECT_GT(panel->y(), kPanelTop);
+    EXPECT_LE(panel->geometry().bottom(), map.bottom());
+    auto* strategic = panel->findChild<StrategicMapView*>();
+    ASSERT_NE(strategic, nullptr);
+    const QSize view = window->View()->ViewSize();
+    EXPECT_EQ(strategic->ViewFrame(),
+              QRect(QPoint(120, 60), QPoint(12 * (640 + view.width()) / 64 - 1,
+                                            12 * (350 + view.height()) / 70 - 1)));
+    window->View()->SetScrollPosition({0, 0});
+    EXPECT_EQ(strategic->ViewFrame().topLeft(), QPoint(0, 0));
 }
 
 TEST_F(MainWindowTest, DraggingTheMapScrollsItWithoutAClick) {

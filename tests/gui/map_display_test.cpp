@@ -143,8 +143,7 @@ TEST_F(MapDisplayTest, DepotMarkersShowOnlyTheViewingSidesStockedDepots) {
     Load();
     const MapSprite& ownMarker = *display.PictureNumber(gs.City(own).MapSlot);
     EXPECT_TRUE(ownMarker.OnMap());
-    EXPECT_EQ(ownMarker.pos,
-              QPoint(std::max(0, gs.City(own).ScreenX - 24), gs.City(own).ScreenY.Get()));
+    EXPECT_EQ(ownMarker.pos, DepotTagPlace(HexToPixel(gs.City(own).Column, gs.City(own).Row)));
     EXPECT_FALSE(display.PictureNumber(gs.City(other).MapSlot)->OnMap());
     gs.City(own).Stock = 0;
     display.Update();
@@ -184,6 +183,48 @@ TEST_F(MapDisplayTest, UnitsOffParksEveryForce) {
             EXPECT_FALSE(sprite.OnMap());
         }
     }
+}
+
+// Banners and depot tags never cover a stack: they are painted under every force, the band of a
+// banner ends above the stack of its own town in every column, and a depot tag lies below the
+// town's symbol (which reaches about 20 pixels from the hex's centre, 36 below its top).
+TEST_F(MapDisplayTest, NamesAndDepotsLieUnderTheStacksAndBesideTheTown) {
+    GameState& gs = game.state;
+    for (int i = 1; i <= kCityCount; ++i)
+        if (gs.City(i).InUse && gs.City(i).Owner == 1) gs.City(i).Stock = 300;
+    Load();
+    bool forcesBegun = false;
+    for (const int pos : display.PaintOrder()) {
+        const PictureRole role = display.Pictures()[static_cast<std::size_t>(pos)].role;
+        const bool ground = role == PictureRole::Banner || role == PictureRole::City;
+        if (!ground) forcesBegun = true;
+        EXPECT_FALSE(ground && forcesBegun) << "a banner or depot above a force";
+    }
+    constexpr int kBandTop = 8, kBandBottom = 40;  // the banner's ribbon; around it its tails
+    int banners = 0, tags = 0;
+    for (int i = 1; i <= kCityCount; ++i) {
+        const City& city = gs.City(i);
+        if (!city.InUse) continue;
+        SCOPED_TRACE(city.Name.Str());
+        const PixelPos hex = HexToPixel(city.Column, city.Row);
+        for (const bool french : {false, true}) {
+            const MapSprite* banner = display.Banner(i, french);
+            if (!banner || !banner->OnMap()) continue;
+            ++banners;
+            EXPECT_EQ(banner->pos, BannerPlace(hex));
+            // Above the stack, or (in the top row) below the depot tag.
+            EXPECT_TRUE(banner->pos.y() + kBandBottom <= hex.y ||
+                        banner->pos.y() + kBandTop >= hex.y + 55 + 18)
+                << banner->pos.y() << " for a hex at " << hex.y;
+        }
+        const MapSprite* depot = display.PictureNumber(city.MapSlot);
+        if (depot && depot->OnMap()) {
+            ++tags;
+            EXPECT_GE(depot->pos.y(), hex.y + 36 + 18);
+        }
+    }
+    EXPECT_GT(banners, 20);
+    EXPECT_GT(tags, 5);
 }
 
 TEST_F(MapDisplayTest, AMissingPictureIsAPlaceholderNamedOnceOnStandardError) {

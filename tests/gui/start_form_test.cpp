@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -40,10 +43,18 @@ TEST(StartForm, GroupsCarryTheirValuesAsTags) {
     EXPECT_EQ(resolutions.at("1366x768"), 9);
     EXPECT_EQ(resolutions.at("2560x1440"), 12);
     const auto scenarios = CaptionsAndTags(dialog.ScenarioGroup());
-    EXPECT_EQ(scenarios.at("1805 : Ulm and the Corvel Campaign"), 1);
-    EXPECT_EQ(scenarios.at("1809 : The invasion of Bavaria April 9-30"), 5);
-    EXPECT_EQ(scenarios.at("1809 : Crisis on the Corvel May 20 - July 6"), 6);
-    EXPECT_EQ(scenarios.at("Saved game"), 8);
+    // Each caption names the days its scenario really runs (the sixth button starts scenario 7).
+    const std::map<QString, int> expected{
+        {"1805 : Ulm and the Corvel Campaign October 2-24", 1},
+        {"1805 Variant : Early Russian Arrival October 9-24", 2},
+        {"1805 Variant : The Austrian Offensive on the Corvel October 2 - November 1", 3},
+        {"1809 : The Eve of War April 1 - May 10", 4},
+        {"1809 : The invasion of Bavaria April 9 - May 10", 5},
+        {"1809 : Crisis on the Corvel May 17 - July 7", 6},
+        {"1809 Variant : The Bohemian Offensive April 1 - May 10", 7},
+        {"Saved game", 8}};
+    EXPECT_EQ(scenarios, expected);
+    EXPECT_TRUE(dialog.ScenarioGroup()->button(6)->toolTip().startsWith("Scenario 7 "));
     EXPECT_FALSE(dialog.ExchangeNameBox()->isVisibleTo(&dialog));
     EXPECT_EQ(dialog.CampaignBox()->text(), "Campaign");
 }
@@ -64,6 +75,66 @@ TEST(StartForm, ScenarioButtonsSixAndSevenRecordEachOthersSelection) {
     EXPECT_TRUE(dialog.Description1Txt()->text().contains("capture of Vienna"));
     QTest::mouseClick(dialog.ScenarioGroup()->button(8), Qt::LeftButton);
     EXPECT_EQ(dialog.Description1Txt()->text(), "Continue a previous game.");
+}
+
+TEST(StartForm, TheDescriptionIsOneParagraphOfTheScenarioChosenNow) {
+    Settings settings;
+    TStartForm dialog(settings, {1920, 1200});
+    // Scenario 5's text runs on from one half into the other in mid-sentence.
+    QTest::mouseClick(dialog.ScenarioGroup()->button(5), Qt::LeftButton);
+    EXPECT_TRUE(dialog.Description1Txt()->text().contains("deployed mainly along the Inn"));
+    EXPECT_EQ(dialog.ScenarioHeading()->text(),
+              "Scenario 5 \u2014 1809 : The invasion of Bavaria, April 9 - May 10");
+    QTest::mouseClick(dialog.ScenarioGroup()->button(6), Qt::LeftButton);
+    EXPECT_TRUE(dialog.ScenarioHeading()->text().startsWith("Scenario 7 "));
+    QTest::mouseClick(dialog.ScenarioGroup()->button(8), Qt::LeftButton);
+    EXPECT_EQ(dialog.Description1Txt()->text(), "Continue a previous game.");
+    EXPECT_EQ(dialog.ScenarioHeading()->text(), "Saved game");
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(&dialog) && label->text().contains("Aspern"))
+            << "scenario 7's text stayed: " << label->text().toStdString();
+}
+
+// The dialog fits every screen the program accepts: where the screen is too low for all of it,
+// the choices scroll and Start and Cancel stay in view.
+TEST(StartForm, FitsTheScreenWithStartAndCancelInView) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1024, 480), QSize(1920, 1200)}) {
+        SCOPED_TRACE(screen.height());
+        Settings settings;
+        TStartForm dialog(settings, screen);
+        dialog.show();
+        QApplication::processEvents();
+        EXPECT_LE(dialog.width(), screen.width());
+        EXPECT_LE(dialog.height(), screen.height());
+        for (QPushButton* button : {dialog.StartButton(), dialog.CancelButton()}) {
+            const QRect at(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+            EXPECT_TRUE(dialog.rect().contains(at)) << button->text().toStdString();
+        }
+    }
+    Settings settings;
+    TStartForm low(settings, {1024, 480});
+    low.show();
+    QApplication::processEvents();
+    EXPECT_GT(low.ChoicesArea()->verticalScrollBar()->maximum(), 0);
+}
+
+TEST(StartForm, EnterStartsOnlyOnceStartIsEnabledAndTheRowKeepsItsPlace) {
+    Settings settings;
+    TStartForm dialog(settings, {1920, 1200});
+    dialog.show();
+    const QRect startAt = dialog.StartButton()->geometry();
+    QTest::mouseClick(dialog.ScenarioGroup()->button(5), Qt::LeftButton);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible()) << "Start is not enabled yet";
+    QTest::mouseClick(dialog.GameTypeGroup()->button(1), Qt::LeftButton);
+    QTest::mouseClick(dialog.FogGroup()->button(2), Qt::LeftButton);
+    ASSERT_TRUE(dialog.StartButton()->isEnabled());
+    EXPECT_FALSE(dialog.HintTxt()->isVisible());
+    EXPECT_EQ(dialog.StartButton()->geometry(), startAt);
+    dialog.FogGroup()->button(2)->setFocus();  // Enter is not a click on the focused choice
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
 TEST(StartForm, ResolutionButtonsNeedAScreenLargerThanTheResolution) {

@@ -17,8 +17,10 @@
 #include "engine/admin/reports.h"
 #include "engine/core/text_encoding.h"
 #include "engine/map/hex_geometry.h"
+#include "engine/movement/division_movement.h"
 #include "engine/scenarios/scenario_data.h"
 #include "engine/state/record_io.h"
+#include "engine/turn/game_start.h"
 #include "engine/turn/turn_cycle.h"
 #include "gui/main_window.h"
 #include "gui/msg_dialog.h"
@@ -122,7 +124,11 @@ TEST_F(TurnCycleTest, DayAfterDayOrdersReplayAndOrdersAgain) {
                                             ("Autosave" + std::to_string(turn) + "F.ADX")));
 
         QSignalSpy ticks(window.get(), &TValdrenne::playbackTick);
-        window->SideButton("Playback")->click();
+        // The button on the first day, its key 'p' (as the settings dialog lists it) on the next.
+        if (day == 1)
+            window->SideButton("Playback")->click();
+        else
+            QTest::keyClick(window.get(), Qt::Key_P);
         EXPECT_FALSE(Visible("Playback"));
         ASSERT_TRUE(WaitUntil([&] { return header.InputMode == 1; }));
         EXPECT_EQ(ticks.count(), 25);  // 24 hours, then the close of the day
@@ -147,6 +153,8 @@ TEST_F(TurnCycleTest, AnOwnDivisionGlidesAlongItsTraceThenTheReplayGoesOn) {
     window->SideButton("End orders")->click();
     window->SideButton("Playback")->click();
     window->PlaybackTicker().stop();  // the test steps the hours itself
+    // Only the step written below moves anything in this replay.
+    ClearTraces(game.state);
 
     int mover = 0;
     for (int i = 1; i <= kDivisionCount && mover == 0; ++i) {
@@ -351,6 +359,35 @@ TEST_F(TurnCycleTest, TheReaderPagesThroughWaitingReportsAndEmptiesWhatWasRead) 
     EXPECT_EQ(game.state.EventReport(2).Arrived, 0);
     EXPECT_EQ(game.state.EventReport(3).Arrived, 1);
     EXPECT_EQ(game.state.EventReport(3).Unread, 1);
+}
+
+// The window takes a new game up through the engine's StartGame, as corvel-cli run does: with the
+// same seed the first day's start-up draws the same numbers, under the fog of war too.
+TEST(WindowGameStart, TakesANewGameUpAsTheEngineDoes) {
+    test::TempFolder folder;
+    StartOptions options;
+    options.newScenario = 5;
+    options.fogLevel = 3;
+    options.seed = 1805;
+    TValdrenne window(folder.path(), options, QSize(1920, 1200));
+    new TurnController(window);
+    ASSERT_TRUE(window.FormShow());
+
+    Game headless;
+    headless.random.Seed(1805);
+    test::BuildGame(headless, 5, 3);
+    StartGame(headless, GameOrigin::NewScenario);
+    EXPECT_EQ(window.game().viewingSide, headless.viewingSide);
+    EXPECT_EQ(window.game().random.R(1'000'000), headless.random.R(1'000'000));
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        EXPECT_EQ(window.game().state.Division(i).Spotted, headless.state.Division(i).Spotted) << i;
+    }
+    for (int c = 1; c <= kCityCount; ++c) {
+        const City& shown = window.game().state.City(c);
+        const City& engine = headless.state.City(c);
+        EXPECT_EQ(shown.EnemyEstimate[1], engine.EnemyEstimate[1]) << c;
+        EXPECT_EQ(shown.EnemyEstimate[2], engine.EnemyEstimate[2]) << c;
+    }
 }
 
 }  // namespace

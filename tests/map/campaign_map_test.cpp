@@ -11,6 +11,7 @@
 #include "engine/map/hex_geometry.h"
 #include "engine/map/map_text.h"
 #include "engine/state/places.h"
+#include "support/shipped_map_figures.h"
 
 namespace corvel {
 namespace {
@@ -58,23 +59,25 @@ TEST(CampaignMapTest, ShippedDataParseWithoutProblems) {
 
 TEST(CampaignMapTest, ShippedStatistics) {
     const MapStatistics stats = ComputeMapStatistics(CampaignMap());
-    EXPECT_EQ(stats.roadHexes, 703);
-    EXPECT_EQ(stats.clear, 1059);
-    EXPECT_EQ(stats.woods, 423);
-    EXPECT_EQ(stats.broken, 90);
-    EXPECT_EQ(stats.town, 53);
-    EXPECT_EQ(stats.rough, 46);
-    EXPECT_EQ(stats.sea, 1);
-    EXPECT_EQ(stats.marsh, 0);
-    EXPECT_EQ(stats.impassable, 0);
-    EXPECT_EQ(stats.roadEntries, 1608);
-    EXPECT_EQ(stats.roadSides, 804);
-    EXPECT_EQ(stats.riverSides, 766);
-    EXPECT_EQ(stats.riverClass1, 5);
-    EXPECT_EQ(stats.riverClass2, 755);
-    EXPECT_EQ(stats.riverClass3, 6);
+    const test::ShippedMapFigures& shipped = test::kShippedMap;
+    EXPECT_EQ(stats.roadHexes, shipped.roadHexes);
+    EXPECT_EQ(stats.clear, shipped.clear);
+    EXPECT_EQ(stats.woods, shipped.woods);
+    EXPECT_EQ(stats.broken, shipped.broken);
+    EXPECT_EQ(stats.town, shipped.town);
+    EXPECT_EQ(stats.rough, shipped.rough);
+    EXPECT_EQ(stats.sea, shipped.sea);
+    EXPECT_EQ(stats.marsh, shipped.marsh);
+    EXPECT_EQ(stats.impassable, shipped.impassable);
+    EXPECT_EQ(stats.roadEntries, shipped.roadEntries);
+    EXPECT_EQ(stats.roadSides, shipped.roadSides);
+    EXPECT_EQ(stats.riverSides, shipped.riverSides);
+    EXPECT_EQ(stats.riverClass1, shipped.riverClass1);
+    EXPECT_EQ(stats.riverClass2, shipped.riverClass2);
+    EXPECT_EQ(stats.riverClass3, shipped.riverClass3);
     // Exactly one bridge per record of the bridge table.
-    EXPECT_EQ(stats.bridgeSides, 94);
+    EXPECT_EQ(stats.bridgeSides, shipped.bridges);
+    EXPECT_EQ(shipped.bridges, kBridgeCount);
 }
 
 TEST(CampaignMapTest, HexesAroundVienna) {

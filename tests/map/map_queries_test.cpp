@@ -78,16 +78,24 @@ TEST_F(MapQueries, NearestCityPrefersTheLowerIndexOnTies) {
 }
 
 TEST_F(MapQueries, HoverReadOut) {
-    const HexReadout road = ReadOutHex(game.state, 10, 5);
-    EXPECT_EQ(road.location, "10,5");
-    EXPECT_EQ(road.terrain, "Woods");
-    EXPECT_EQ(road.stacking, "Stack 4");
-    // Off the roads, and off the map, only the location is read out.
-    for (const HexPos at : {HexPos{12, 7}, HexPos{80, 30}}) {
-        const HexReadout off = ReadOutHex(game.state, at.column, at.row);
-        EXPECT_EQ(off.location, std::to_string(at.column) + "," + std::to_string(at.row));
-        EXPECT_FALSE(off.terrain.has_value());
-        EXPECT_FALSE(off.stacking.has_value());
+    struct Case {
+        HexPos at;
+        std::string location, terrain, stacking;
+    };
+    game.state.Hex(12, 7).Terrain = 1;
+    game.state.Hex(12, 7).StackCount = 2;  // a stale count off the roads is not read out
+    const Case cases[] = {
+        {{10, 5}, "10,5", "Woods", "Stack 4"},
+        {{12, 7}, "12,7", "Clear", "No road"},
+        {{20, 8}, "20,8", "Sea", "No road"},  // its one road is a broken bridge
+        {{80, 30}, "80,30", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.location);
+        const HexReadout readout = ReadOutHex(game.state, c.at.column, c.at.row);
+        EXPECT_EQ(readout.location, c.location);
+        EXPECT_EQ(readout.terrain, c.terrain);
+        EXPECT_EQ(readout.stacking, c.stacking);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/map/map_writer.h"
 #include "engine/movement/route_step.h"
 #include "movement/synthetic_map.h"
+#include "support/shipped_map_figures.h"
 
 namespace corvel {
 namespace {
@@ -173,16 +174,15 @@ TEST(MapWriter, ShippedMapYieldsItsDocumentedBridges) {
     gs.Header().ScenarioNumber = 7;
     test::SetMapWindow(gs);
     WrtMap(gs);
-    if (test::RoadHexes(gs).empty()) GTEST_SKIP() << "the campaign map has no data yet";
-    EXPECT_EQ(test::RoadHexes(gs).size(), 703u);
-    ASSERT_EQ(BridgesBuilt(gs), 94);
+    ASSERT_EQ(static_cast<int>(test::RoadHexes(gs).size()), test::kShippedMap.roadHexes);
+    ASSERT_EQ(BridgesBuilt(gs), test::kShippedMap.bridges);
     int broken = 0;
     for (int i = 1; i <= kBridgeCount; ++i) {
         if (gs.Bridge(i).Damage == 0) continue;
         ++broken;
         EXPECT_EQ((HexPos{gs.Bridge(i).ColumnA, gs.Bridge(i).RowA}), (HexPos{65, 18}));
     }
-    EXPECT_EQ(broken, 2);
+    EXPECT_EQ(broken, test::kShippedMap.brokenBridges);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/movement/route_operations.h"
 #include "movement/reference_route.h"
 #include "movement/synthetic_map.h"
+#include "support/shipped_map_figures.h"
 
 namespace corvel {
 namespace {
@@ -133,7 +134,7 @@ TEST(RouteEquality, CampaignMapGivesTheReferenceResults) {
     gs.Header().ScenarioNumber = 7;
     test::SetMapWindow(gs);
     WrtMap(gs);
-    if (test::RoadHexes(gs).empty()) GTEST_SKIP() << "the campaign map has no roads yet";
+    ASSERT_EQ(static_cast<int>(test::RoadHexes(gs).size()), test::kShippedMap.roadHexes);
     TestRng rng(77);
     test::PlaceCities(gs, rng, test::RoadHexes(gs));
     const Tally tally = RunRandomCases(gs, 91, 3000);

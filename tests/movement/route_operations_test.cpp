@@ -217,9 +217,13 @@ TEST(DivisionRoutes, FillDivRouteOnlyBetweenRoadHexes) {
     board.Territory({4, 6}, 2);
     DivisionSafeRoute(engine, board.gs, 4, {9, 6});
     EXPECT_EQ(d.DivRoute[1], 0);
-    // A division index off the table changes nothing and does not fail.
-    DivisionRoadRoute(engine, board.gs, 0, {9, 6});
-    DivisionRoadRoute(engine, board.gs, 106, {9, 6});
+    // A division index off the table changes nothing in the record and does not fail.
+    const GameState before = board.gs.Clone();
+    for (const int bad : {0, -1, 106}) {
+        DivisionRoadRoute(engine, board.gs, bad, {9, 6});
+        DivisionSafeRoute(engine, board.gs, bad, {9, 6});
+        EXPECT_TRUE(board.gs == before) << "division " << bad;
+    }
 }
 
 TEST(RouteOpNames, RoundTrip) {

@@ -101,6 +101,22 @@ TEST(RouteSearch, KeepsTheRouteOfTheFirstLevelThatReachesTheTarget) {
     EXPECT_EQ(engine.buffer.cost, 4);
 }
 
+// Two roads of three steps from S to T, meeting T from (10,11) below it and from (11,10) to its
+// north-east; both reach T at cost 4 in the same level. The level is scanned column by column,
+// so (10,11) relaxes T first and the later, equal offer from (11,10) does not replace it. A
+// row-by-row scan, a later-wins tie or a queue in the start's direction order would take the
+// other road.
+TEST(RouteSearch, OfTwoEqualRoadsTheFirstInScanOrderWins) {
+    RouteBoard board;
+    const HexPos s{12, 11}, t{10, 10};
+    board.RoadAlong({s, {11, 12}, {10, 11}, t});  // south-west, north-west, north
+    board.RoadAlong({s, {12, 10}, {11, 10}, t});  // north, north-west, south-west
+    RouteEngine engine;
+    EXPECT_EQ(RoadRoute(engine, board.gs, s, t, 1), 3);
+    EXPECT_EQ(Steps(engine.buffer), (std::vector<int>{5, 6, 1}));
+    EXPECT_EQ(engine.buffer.cost, 4);
+}
+
 TEST(RouteSearch, RiversAreCrossedOnlyOverIntactBridges) {
     RouteBoard board;
     // Two parallel roads east along rows 5 and 8, joined by a river crossing at column 12 and by

@@ -132,7 +132,7 @@ TEST(BuildScenario, DivisionsStartWithReportedValuesEqualToTheTruth) {
 }
 
 // Supply, stress limit and morale of a corps come from the divisions that name it: 5 stress
-// points per French division, 3 per Austrian or Russian one, none for allied troops.
+// points per French division, 4 per allied one, 3 per Austrian or Russian one.
 TEST(BuildScenario, CorpsTotalsComeFromTheirDivisions) {
     Game game;
     ASSERT_TRUE(BuildScenario(game, 1));
@@ -147,7 +147,7 @@ TEST(BuildScenario, CorpsTotalsComeFromTheirDivisions) {
     EXPECT_EQ(davout.StressLimit, 20);
     EXPECT_EQ(davout.CorpsMorale, 12);
     EXPECT_EQ(davout.CorpsShownColumn, davout.CorpsColumn);
-    EXPECT_EQ(game.state.Corps(corpsNamed("Bav")).StressLimit, 0);
+    EXPECT_EQ(game.state.Corps(corpsNamed("Bav")).StressLimit, 12);
     EXPECT_EQ(game.state.Corps(corpsNamed("Kien")).StressLimit, 9);
     EXPECT_EQ(game.state.Corps(corpsNamed("Bux")).StressLimit, 12);
 }

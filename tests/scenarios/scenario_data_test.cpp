@@ -228,13 +228,21 @@ TEST_P(EveryScenario, CityOwnersMatchTheGroundAndTheForcesInThem) {
     }
 }
 
-// The same through the admin phase's own check, which the window runs when a game first shows.
+// The same through the admin phase's own check, which the window runs when a game first shows:
+// a capture would change the owner, raise requisitions into the stock, tell the sides and, at
+// peace, declare the war.
 TEST_P(EveryScenario, NoCityChangesHandsAtTheFirstCheckForCaptures) {
     TerritoryAndCaptures(game_, MapWindowOf(game_.state));
-    for (int i = 1; i <= kCityCount; ++i)
-        EXPECT_EQ(gs().City(i).Owner, data().cities[static_cast<std::size_t>(i - 1)].owner)
-            << gs().City(i).Name.View();
+    for (int i = 1; i <= kCityCount; ++i) {
+        const CitySetting& setting = data().cities[static_cast<std::size_t>(i - 1)];
+        const City& city = gs().City(i);
+        EXPECT_EQ(city.Owner, setting.owner) << city.Name.View();
+        EXPECT_EQ(city.Stock, setting.stock) << city.Name.View();
+        EXPECT_EQ(city.RequisitionLeft, city.Size * city.Size) << city.Name.View();
+    }
     EXPECT_EQ(gs().Header().AtWar, GetParam().atWar);
+    for (int i = 1; i <= kNoticeCount; ++i)
+        EXPECT_EQ(gs().Report(i).ReportInUse, 0) << gs().Report(i).ReportText.View();
 }
 
 TEST_P(EveryScenario, NeitherSideStartsWithAVictoryInHand) {

@@ -59,8 +59,12 @@ TEST(Wagons, SlotsAreTakenLowestFirstAndAFullTableGivesNone) {
     EXPECT_EQ(wagon.Load, 0);
     EXPECT_EQ(wagon.DestIndex, 0);
     EXPECT_EQ(wagon.Path[1], 3) << "the stored path is left as it was";
-    RemoveWagon(gs, 0);  // no such wagon: nothing happens
-    RemoveWagon(gs, 101);
+    // No such wagon: nothing in the record changes.
+    const GameState before = gs.Clone();
+    for (const int bad : {0, -1, 101, 255}) {
+        RemoveWagon(gs, bad);
+        EXPECT_TRUE(gs == before) << "wagon " << bad;
+    }
 }
 
 }  // namespace

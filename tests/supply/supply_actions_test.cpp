@@ -227,7 +227,7 @@ TEST_F(SupplyActions, TheAmountIsHeldToTheStockSeenAtTheSource) {
 TEST_F(SupplyActions, ACorpsChoosesTheArmyLineOrADepot) {
     b.gs().City(5).Name.Set("Ulm");
     std::vector<std::string> texts;
-    for (const SupplySourceLine& line : SupplySourceChoices(b.game, 4))
+    for (const SupplySourceLine& line : SupplySourceLines(b.game, 4))
         texts.push_back(line.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"Army : Ulm", "Ulm 800 spls 5 hexes",
                                                "Augsburg 120 spls 1 hexes"}));
@@ -238,7 +238,7 @@ TEST_F(SupplyActions, ACorpsChoosesTheArmyLineOrADepot) {
     EXPECT_EQ(b.gs().Corps(4).OrderedSupplySource, kArmySupplySystem);
 
     b.gs().Corps(4).CorpsArmy = 0;
-    EXPECT_EQ(SupplySourceChoices(b.game, 4).front().text, "Army : ---");
+    EXPECT_EQ(SupplySourceLines(b.game, 4).front().text, "Army : ---");
     EXPECT_EQ(CanSetCorpsSupplySource(b.game, 4, kArmySupplySystem),
               "The corps belongs to no army");
 }

@@ -57,6 +57,18 @@ inline std::size_t DivisionAt(int i) {
     return kDivisionsAt + (i - 1) * kDivisionSize;
 }
 
+// What the header of every game holds, on a record that holds only what a test draws: the map
+// window, the format version, and clear weather on dry ground.
+inline void SetGameHeader(GameState& gs) {
+    PutU16(gs, 87, 1);  // map window
+    PutU16(gs, 89, 1);
+    PutU16(gs, 91, 76);
+    PutU16(gs, 93, 22);
+    PutU8(gs, 119, 1);     // Weather: clear
+    PutU8(gs, 120, 9);     // GroundDryness
+    PutU16(gs, 121, 305);  // FormatVersion
+}
+
 // A small game: the header of a scenario in October 1805, two cities, a French army of one
 // corps with one division, and a Coalition army.
 inline GameState CraftedRecord() {
@@ -112,9 +124,11 @@ inline GameState CraftedRecord() {
     PutU8(gs, CorpsAt(1) + 5, 1);   // CorpsInUse
     PutU8(gs, CorpsAt(1) + 12, 6);  // CorpsColumn
     PutU8(gs, CorpsAt(1) + 13, 9);
-    PutU8(gs, CorpsAt(1) + 320, 2);  // CorpsLeader
-    PutU8(gs, CorpsAt(1) + 321, 1);  // CorpsSide
-    PutU8(gs, CorpsAt(1) + 322, 1);  // CorpsArmy
+    PutU8(gs, CorpsAt(1) + 320, 2);    // CorpsLeader
+    PutU8(gs, CorpsAt(1) + 321, 1);    // CorpsSide
+    PutU8(gs, CorpsAt(1) + 322, 1);    // CorpsArmy
+    PutU8(gs, CorpsAt(1) + 328, 2);    // CorpsStance: defend, not routed
+    PutU16(gs, CorpsAt(1) + 346, 15);  // StressLimit
 
     PutStr(gs, DivisionAt(1), "St-Hilaire");
     PutU8(gs, DivisionAt(1) + 21, 1);  // DivisionInUse
@@ -128,6 +142,12 @@ inline GameState CraftedRecord() {
     PutU8(gs, DivisionAt(1) + 378, 1);    // UnitType
     PutU8(gs, DivisionAt(1) + 382, 12);   // Morale
     PutU16(gs, DivisionAt(1) + 425, 3);   // CounterKind
+
+    // Scenario 1's victory thresholds, in the record's order: marginal, win and decisive, each
+    // France's before the Coalition's.
+    const std::int32_t thresholds[] = {15, -5, 30, -15, 40, -25};
+    for (std::size_t k = 0; k < 6; ++k)
+        PutI32(gs, 407'337 + 4 * k, thresholds[k]);
     return gs;
 }
 

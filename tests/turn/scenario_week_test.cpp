@@ -1,7 +1,9 @@
 // A week of every scenario, played headless from its first morning as the window would play it.
 #include <gtest/gtest.h>
 
-#include "engine/admin/calendar.h"
+#include <array>
+#include <string>
+
 #include "engine/scenarios/build_scenario.h"
 #include "engine/scenarios/game_type_setup.h"
 #include "engine/state/forces.h"
@@ -12,27 +14,32 @@
 namespace corvel {
 namespace {
 
-class ScenarioWeek : public ::testing::TestWithParam<int> {};
+// Each scenario's first morning and the date of each of its first seven days.
+struct Week {
+    int scenario;
+    Date start;
+    std::array<Date, 7> days;
+};
+
+constexpr Date D(int year, int month, int day) {
+    return MakeDate(year, month, day);
+}
+
+class ScenarioWeek : public ::testing::TestWithParam<Week> {};
 
 TEST_P(ScenarioWeek, SevenDaysAdvanceTheCalendarAndKeepTheRecordSound) {
+    const Week& week = GetParam();
     Game game;
     game.random.Seed(1809);
-    ASSERT_TRUE(BuildScenario(game, GetParam()));
+    ASSERT_TRUE(BuildScenario(game, week.scenario));
     SetUpGameType(game, GameType::FranceSolitaire, 2);
     InitReportedPositions(game, true);
-    const Date start = game.state.Header().StartDate;
+    EXPECT_EQ(game.state.Header().StartDate, week.start);
 
     StartOrders(game);
-    Date expected = start;
     for (int day = 1; day <= 7; ++day) {
-        GameState next = game.state.Clone();
-        Game probe;
-        probe.state = std::move(next);
-        AdvanceDate(probe);
-        expected = probe.state.Header().CurrentDate;
-
         const DaySummary summary = PlayDay(game);
-        EXPECT_EQ(summary.date, expected) << "day " << day;
+        EXPECT_EQ(summary.date, week.days[static_cast<std::size_t>(day - 1)]) << "day " << day;
         EXPECT_FALSE(summary.gameOver);
     }
     const Header& h = game.state.Header();
@@ -43,7 +50,39 @@ TEST_P(ScenarioWeek, SevenDaysAdvanceTheCalendarAndKeepTheRecordSound) {
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllScenarios, ScenarioWeek, ::testing::Range(1, 8));
+INSTANTIATE_TEST_SUITE_P(
+    AllScenarios, ScenarioWeek,
+    ::testing::Values(Week{1,
+                           D(1805, 10, 2),
+                           {D(1805, 10, 3), D(1805, 10, 4), D(1805, 10, 5), D(1805, 10, 6),
+                            D(1805, 10, 7), D(1805, 10, 8), D(1805, 10, 9)}},
+                      Week{2,
+                           D(1805, 10, 9),
+                           {D(1805, 10, 10), D(1805, 10, 11), D(1805, 10, 12), D(1805, 10, 13),
+                            D(1805, 10, 14), D(1805, 10, 15), D(1805, 10, 16)}},
+                      Week{3,
+                           D(1805, 10, 2),
+                           {D(1805, 10, 3), D(1805, 10, 4), D(1805, 10, 5), D(1805, 10, 6),
+                            D(1805, 10, 7), D(1805, 10, 8), D(1805, 10, 9)}},
+                      Week{4,
+                           D(1809, 4, 1),
+                           {D(1809, 4, 2), D(1809, 4, 3), D(1809, 4, 4), D(1809, 4, 5),
+                            D(1809, 4, 6), D(1809, 4, 7), D(1809, 4, 8)}},
+                      Week{5,
+                           D(1809, 4, 9),
+                           {D(1809, 4, 10), D(1809, 4, 11), D(1809, 4, 12), D(1809, 4, 13),
+                            D(1809, 4, 14), D(1809, 4, 15), D(1809, 4, 16)}},
+                      Week{6,
+                           D(1809, 4, 1),
+                           {D(1809, 4, 2), D(1809, 4, 3), D(1809, 4, 4), D(1809, 4, 5),
+                            D(1809, 4, 6), D(1809, 4, 7), D(1809, 4, 8)}},
+                      Week{7,
+                           D(1809, 5, 17),
+                           {D(1809, 5, 18), D(1809, 5, 19), D(1809, 5, 20), D(1809, 5, 21),
+                            D(1809, 5, 22), D(1809, 5, 23), D(1809, 5, 24)}}),
+    [](const ::testing::TestParamInfo<Week>& info) {
+        return "Scenario" + std::to_string(info.param.scenario);
+    });
 
 TEST(ScenarioWeek, TheSameSeedPlaysTheSameWeek) {
     GameState results[2];

@@ -17,6 +17,20 @@
 namespace corvel {
 namespace {
 
+// The replay's 24 hours and the tick that closes the day.
+constexpr int kReplayTicks = 25;
+
+// Ticks the replay to the end of the day and returns the closing tick. A day that would not
+// close fails the test instead of hanging it.
+ReplayTick FinishReplay(Game& game) {
+    for (int tick = 1; tick <= kReplayTicks; ++tick) {
+        const ReplayTick result = PlaybackTick(game);
+        if (result != ReplayTick::Still && result != ReplayTick::Moving) return result;
+    }
+    ADD_FAILURE() << "the replay did not end after " << kReplayTicks << " ticks";
+    return ReplayTick::Still;
+}
+
 class TurnCycle : public ::testing::Test {
   protected:
     TurnCycle() : game(&ui) {
@@ -56,6 +70,92 @@ TEST_F(TurnCycle, AWeekAdvancesTheCalendarAndRunsThePhasesInOrder) {
     EXPECT_EQ(h.OrdersEnded, 0);
 }
 
+// A game by e-mail opens for the side whose half-turn the file holds; a solitaire game for the
+// side the person plays.
+TEST(ViewingSide, ASavedGameOpensForTheSideWhoseTurnItIs) {
+    GameState gs = test::CraftedRecord();
+    gs.Header().TwoPlayer = 1;
+    gs.Header().ByEmail = 1;
+    gs.Side(kSideCoalition).HumanPlayed = 1;
+    const int sideAtStep[] = {kSideFrance,    kSideCoalition, kSideFrance,
+                              kSideCoalition, kSideFrance,    kSideCoalition};
+    for (int step = 1; step <= 6; ++step) {
+        gs.Header().ExchangeStep = static_cast<std::uint16_t>(step);
+        EXPECT_EQ(ChooseViewingSide(gs), sideAtStep[step - 1]) << "exchange step " << step;
+    }
+
+    gs.Header().TwoPlayer = 0;
+    gs.Header().ByEmail = 0;
+    gs.Header().ExchangeStep = 2;
+    gs.Side(kSideFrance).HumanPlayed = 0;
+    EXPECT_EQ(ChooseViewingSide(gs), kSideCoalition);
+    gs.Side(kSideFrance).HumanPlayed = 1;
+    gs.Side(kSideCoalition).HumanPlayed = 0;
+    EXPECT_EQ(ChooseViewingSide(gs), kSideFrance);
+}
+
+TEST_F(TurnCycle, TheOrdersPhaseResetsOnlyTheViewingSidesComposedOrders) {
+    GameState& gs = game.state;
+    // A Coalition corps of one division beside the French one, both with orders composed.
+    gs.Corps(2) = gs.Corps(1);
+    gs.Corps(2).CorpsSide = kSideCoalition;
+    gs.Corps(2).CorpsArmy = 2;
+    gs.Division(2) = gs.Division(1);
+    gs.Division(2).DivisionSide = kSideCoalition;
+    gs.Division(2).DivisionArmy = 2;
+    gs.Division(2).DivisionCorps = 2;
+    for (const int i : {1, 2}) {
+        Division& d = gs.Division(i);
+        d.NewStance = 3;
+        d.NewMarchUrgency = 2;
+        d.NewTask = 1;
+        d.DivNewObjectiveColumn = 30;
+        d.DivNewObjectiveRow = 5;
+        Corps& corps = gs.Corps(i);
+        corps.NewStance = 3;
+        corps.NewMarchUrgency = 2;
+        corps.OrderedSupplySource = 7;
+        corps.NewObjectiveColumn = 30;
+        corps.NewObjectiveRow = 5;
+        corps.RestDayOrdered = 1;
+        corps.ToTheGunsOrdered = 1;
+    }
+    game.viewingSide = kSideCoalition;
+    StartOrders(game);
+
+    const Division& austrian = gs.Division(2);
+    EXPECT_EQ(austrian.NewStance, 255);
+    EXPECT_EQ(austrian.NewMarchUrgency, 255);
+    EXPECT_EQ(austrian.NewTask, 255);
+    EXPECT_EQ(austrian.DivNewObjectiveColumn, 255);
+    EXPECT_EQ(austrian.DivNewObjectiveRow, 255);
+    const Corps& austrianCorps = gs.Corps(2);
+    EXPECT_EQ(austrianCorps.NewStance, 255);
+    EXPECT_EQ(austrianCorps.NewMarchUrgency, 255);
+    EXPECT_EQ(austrianCorps.OrderedSupplySource,
+              0);  // "no change": 255 would ask for the army line
+    EXPECT_EQ(austrianCorps.NewObjectiveColumn, 255);
+    EXPECT_EQ(austrianCorps.NewObjectiveRow, 255);
+    EXPECT_EQ(austrianCorps.RestDayOrdered, 0);
+    EXPECT_EQ(austrianCorps.ToTheGunsOrdered, 0);
+
+    // France's orders wait for her own orders phase.
+    const Division& french = gs.Division(1);
+    EXPECT_EQ(french.NewStance, 3);
+    EXPECT_EQ(french.NewMarchUrgency, 2);
+    EXPECT_EQ(french.NewTask, 1);
+    EXPECT_EQ(french.DivNewObjectiveColumn, 30);
+    EXPECT_EQ(french.DivNewObjectiveRow, 5);
+    const Corps& frenchCorps = gs.Corps(1);
+    EXPECT_EQ(frenchCorps.NewStance, 3);
+    EXPECT_EQ(frenchCorps.NewMarchUrgency, 2);
+    EXPECT_EQ(frenchCorps.OrderedSupplySource, 7);
+    EXPECT_EQ(frenchCorps.NewObjectiveColumn, 30);
+    EXPECT_EQ(frenchCorps.NewObjectiveRow, 5);
+    EXPECT_EQ(frenchCorps.RestDayOrdered, 1);
+    EXPECT_EQ(frenchCorps.ToTheGunsOrdered, 1);
+}
+
 TEST_F(TurnCycle, TheReplayShowsTwentyFourHoursEvenWhenNothingMoves) {
     StartOrders(game);
     EndOrders(game);
@@ -72,7 +172,8 @@ TEST_F(TurnCycle, TheReplayShowsTwentyFourHoursEvenWhenNothingMoves) {
     EXPECT_EQ(game.state.Header().PlaybackStep, 3);
     int ticks = 0;
     ReplayTick tick = ReplayTick::Still;
-    while ((tick = PlaybackTick(game)) == ReplayTick::Still || tick == ReplayTick::Moving) {
+    while (ticks < kReplayTicks &&
+           ((tick = PlaybackTick(game)) == ReplayTick::Still || tick == ReplayTick::Moving)) {
         ++ticks;
         EXPECT_EQ(tick, ReplayTick::Still) << "no trace, no movement";
         EXPECT_EQ(ui.progress, ticks);
@@ -133,11 +234,23 @@ TEST_F(TurnCycle, NoticesReachTheirSideAtTheirHour) {
     EXPECT_EQ(ui.notices, std::vector<std::string>{"IV Corps under Soult is resting."});
     EXPECT_EQ(FindReport(gs, kSideFrance, 8), 0) << "a shown notice is deleted";
 
-    while (PlaybackTick(game) != ReplayTick::DayOver) {
-    }
+    ASSERT_EQ(FinishReplay(game), ReplayTick::DayOver);
     const std::string weather = "Weather is " + std::string(WeatherWord(gs.Header().Weather));
     EXPECT_EQ(gs.Report(FindReport(gs, kSideFrance, 25)).ReportText.Str(), weather);
     EXPECT_EQ(gs.Report(FindReport(gs, kSideCoalition, 25)).ReportText.Str(), weather);
+}
+
+TEST_F(TurnCycle, WhatHappenedBeforeTheFirstHourOpensTheReplay) {
+    game.state.Side(kSideFrance).HumanPlayed = 1;
+    StartOrders(game);
+    EndOrders(game);
+    // Arrivals and a declaration of war are told before the hours of the day begin.
+    game.hour = 0;
+    AddReport(game, kSideFrance, "War has been declared");
+    StartPlayback(game);
+    PlaybackTick(game);
+    EXPECT_EQ(ui.notices, std::vector<std::string>{"War has been declared"});
+    EXPECT_EQ(FindReport(game.state, kSideFrance, 0), 0);
 }
 
 TEST_F(TurnCycle, NoticesForAComputerSideAreDeletedUnseen) {
@@ -151,30 +264,32 @@ TEST_F(TurnCycle, NoticesForAComputerSideAreDeletedUnseen) {
 
 TEST_F(TurnCycle, UnderReportsOnlyNoBattlePlansFollowTheReplay) {
     GameState& gs = game.state;
+    // An Austrian division as strong as St-Hilaire in his hex: a pitched battle every day.
+    const Division stHilaire = gs.Division(1);
+    const auto meet = [&gs, stHilaire] {
+        gs.Division(1) = stHilaire;
+        gs.Division(2) = stHilaire;
+        gs.Division(2).DivisionSide = kSideCoalition;
+        gs.Division(2).DivisionArmy = 2;
+        gs.Division(2).DivisionCorps = 0;
+    };
     gs.Header().FogLevel = 3;
-    // A pitched battle record with both sides present, as the combat set-up leaves it.
-    auto battle = gs.ElementBytes(layout::kBattles, 2);
-    battle[0] = 1;
-    battle[2832] = 3;
-    battle[2834] = 2;
+    meet();
     StartOrders(game);
     EndOrders(game);
     StartPlayback(game);
-    ReplayTick tick;
-    while ((tick = PlaybackTick(game)) == ReplayTick::Still) {
-    }
-    EXPECT_EQ(tick, ReplayTick::DayOver);
+    EXPECT_EQ(FinishReplay(game), ReplayTick::DayOver);
     EXPECT_EQ(gs.Header().PendingBattles, 0);
+    EXPECT_NE(gs.Battle(1).Winner, 0) << "the battle was fought at once";
 
     gs.Header().FogLevel = 2;
+    meet();
     EndOrders(game);
-    battle[0] = 1;  // the combat set-up would rebuild it; the fixture keeps it
     StartPlayback(game);
-    while ((tick = PlaybackTick(game)) == ReplayTick::Still) {
-    }
-    EXPECT_EQ(tick, ReplayTick::BattlesPending);
+    EXPECT_EQ(FinishReplay(game), ReplayTick::BattlesPending);
     EXPECT_EQ(gs.Header().PendingBattles, 1);
     EXPECT_EQ(gs.Header().PlaybackStep, 5);
+    EXPECT_EQ(gs.Battle(1).Winner, 0) << "the battle waits for its plans";
 }
 
 TEST_F(TurnCycle, MudSwapsTheMapPictureOnlyWhenTheGroundChanges) {
@@ -201,15 +316,40 @@ TEST_F(TurnCycle, EndOfOrdersWritesTheAutosaveOfASolitaireGame) {
     EndOrders(game);
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "SavedGames" / "Autosave3F.ADX"));
     EXPECT_TRUE(ui.messages.empty());
+
+    // The next day, played by the Coalition: its own letter.
+    StartPlayback(game);
+    ASSERT_EQ(FinishReplay(game), ReplayTick::DayOver);
+    game.state.Side(kSideFrance).HumanPlayed = 0;
+    game.state.Side(kSideCoalition).HumanPlayed = 1;
+    game.viewingSide = kSideCoalition;
+    EndOrders(game);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "SavedGames" / "Autosave4C.ADX"));
+}
+
+TEST_F(TurnCycle, TwoPlayerGamesWriteNoAutosave) {
+    test::TempFolder folder;
+    game.savedGamesFolder = folder.path() / "SavedGames";
+    game.state.Side(kSideCoalition).HumanPlayed = 1;
+    game.state.Header().TwoPlayer = 1;  // hotseat
+    StartOrders(game);
+    EndOrders(game);
+    StartPlayback(game);
+    ASSERT_EQ(FinishReplay(game), ReplayTick::DayOver);
+    game.state.Header().ByEmail = 1;
+    EndOrders(game);
+    EXPECT_EQ(game.state.Header().TurnNumber, 5) << "both days were played";
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "SavedGames"));
+    EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(TurnCycle, AGameThatHasEndedStartsNoFurtherOrders) {
     StartOrders(game);
     EndOrders(game);
-    game.state.Header().GameOver = 1;
+    // The day just played was the scenario's last.
+    game.state.Header().EndDate = game.state.Header().CurrentDate;
     StartPlayback(game);
-    while (PlaybackTick(game) != ReplayTick::DayOver) {
-    }
+    EXPECT_EQ(FinishReplay(game), ReplayTick::DayOver);
     EXPECT_EQ(ui.endOfGame, 1);
     EXPECT_FALSE(ui.Shown(PanelButton::EndOrders));
     EXPECT_EQ(std::count(ui.captions.begin(), ui.captions.end(), "Admin Phase"), 0);

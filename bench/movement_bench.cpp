@@ -1,0 +1,99 @@
+// A whole movement phase (the day's preparations and its 24 hours) of the scenario with the most
+// forces, every corps marching on the enemy and a messenger on its way to every corps and
+// division. Target: at most 2 ms.
+#include <benchmark/benchmark.h>
+
+#include "engine/command/messengers.h"
+#include "engine/scenarios/build_scenario.h"
+#include "engine/scenarios/game_type_setup.h"
+#include "engine/state/forces.h"
+#include "engine/turn/turn_cycle.h"
+#include "movement/marching_orders.h"
+
+namespace corvel {
+namespace {
+
+constexpr int kScenarioSelections = 7;
+
+int ForcesInUse(const GameState& gs) {
+    int count = 0;
+    for (int i = 1; i <= kDivisionCount; ++i)
+        count += gs.Division(i).DivisionInUse;
+    for (int c = 1; c <= kCorpsCount; ++c)
+        count += gs.Corps(c).CorpsInUse;
+    return count;
+}
+
+// An order from the army headquarters on its way to each corps and division of the side.
+void SendMessengers(GameState& gs) {
+    const auto send = [&gs](int side, int toCorps, int toDivision) {
+        const int slot = AllocateMessenger(gs);
+        if (slot == 0) return;
+        const Army& army = gs.Army(side);
+        Messenger& m = gs.Messenger(slot);
+        m.MsgInUse = 1;
+        m.MsgSide = static_cast<U8>(side);
+        m.MsgColumn = army.HqColumn;
+        m.MsgRow = army.HqRow;
+        m.MsgFromArmy = static_cast<U8>(side);
+        m.MsgToCorps = static_cast<U8>(toCorps);
+        m.MsgToDivision = static_cast<U8>(toDivision);
+        m.MsgObjectiveColumn = m.MsgObjectiveRow = 255;
+        m.MsgUrgency = 255;
+        m.MsgStance = 255;
+        m.MsgBridge = 255;
+    };
+    for (int c = 1; c <= kCorpsCount; ++c)
+        if (gs.Corps(c).CorpsInUse) send(gs.Corps(c).CorpsSide, c, 0);
+    for (int i = 1; i <= kDivisionCount; ++i)
+        if (gs.Division(i).DivisionInUse) send(gs.Division(i).DivisionSide, 0, i);
+}
+
+struct Fixture {
+    Game game;
+    GameState start;
+    int selection = 0;
+    int forces = 0;
+    int messengers = 0;
+
+    Fixture() {
+        for (int s = 1; s <= kScenarioSelections; ++s) {
+            BuildScenario(game, s);
+            if (ForcesInUse(game.state) > forces) {
+                forces = ForcesInUse(game.state);
+                selection = s;
+            }
+        }
+        BuildScenario(game, selection);
+        SetUpGameType(game, GameType::FranceSolitaire, 2);
+        InitReportedPositions(game, true);
+        game.viewingSide = kSideFrance;
+        test::OrderEveryCorpsOnTheEnemy(game.state);
+        SendMessengers(game.state);
+        for (int i = 1; i <= kMessengerCount; ++i)
+            messengers += game.state.Messenger(i).MsgInUse;
+        start = game.state.Clone();
+    }
+};
+
+void BM_MovementPhase(benchmark::State& state) {
+    static Fixture f;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.game.state = f.start.Clone();
+        f.game.random.Seed(1805);
+        state.ResumeTiming();
+        MovementPhase(f.game);
+        benchmark::DoNotOptimize(f.game.state.Header().CurrentDate);
+    }
+    state.SetLabel("scenario selection " + std::to_string(f.selection) + ", " +
+                   std::to_string(f.forces) + " corps and divisions, " +
+                   std::to_string(f.messengers) + " messengers");
+}
+BENCHMARK(BM_MovementPhase)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace corvel

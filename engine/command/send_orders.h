@@ -1,0 +1,56 @@
+// Sending composed orders: a messenger leaves the army headquarters for the corps, the division
+// or the city, and the send dialog's texts say what it carries and how long it should ride.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/game.h"
+
+namespace corvel {
+
+// A line of the send dialog's check list: a division of the corps, ticked to be named in the
+// order (a detached division named in a corps order rejoins its corps on arrival).
+struct OrderListEntry {
+    int division = 0;
+    bool ticked = false;
+    std::string text;  // "St-Hilaire Infantry  "
+};
+// The corps' divisions in play, at most 10, ticked when not detached.
+std::vector<OrderListEntry> CorpsOrderList(const GameState& gs, int corps);
+
+// The texts of the send dialog, as it shows the order composed for a corps or a division.
+struct OrderDialogTexts {
+    std::string commander;    // the corps commander, or the division's name
+    std::string rest;         // "Rest the corps"
+    std::string destination;  // "To : Ulm", "To : 12,7"
+    std::string urgency;      // "Urgency Forced"
+    std::string travelTime;   // "Travel time :  9 hours "
+    std::string retreat;      // "Retreat point : Ulm", "No retreat point"
+    std::string stance;       // "Engage"
+    std::string toTheGuns;    // "March to the guns", "Do not march to the guns"
+    std::string supply;       // " Independent : Ulm", " Remain with Army LOC"
+};
+OrderDialogTexts CorpsOrderTexts(Game& game, int corps);
+OrderDialogTexts DivisionOrderTexts(Game& game, int division);
+
+// The corps' composed order rides from its army headquarters. `divisions` are the ticked
+// divisions of CorpsOrderList, in list order. A shattered corps takes only a retreat city, a
+// supply source or rest, so while it is seen to be shattered nothing else may be sent to it.
+std::string CanSendCorpsOrders(const Game& game, int corps, std::span<const int> divisions = {});
+// Returns the messenger's record. "Additional" adds the objective after those in force.
+int SendCorpsOrders(Game& game, int corps, bool additional, std::span<const int> divisions = {});
+
+// The division's composed order rides from its army headquarters; on arrival it detaches the
+// division from its corps.
+std::string CanSendDivisionOrders(const Game& game, int division);
+int SendDivisionOrders(Game& game, int division);
+
+// The cities the army may send an order to: its side's towns of size 2 and more for a new
+// operations centre or hospital, its cities with a depot for burning it.
+std::vector<int> CityOrderChoices(const Game& game, int army, int order);
+std::string CanSendCityOrder(const Game& game, int army, int city, int order);
+int SendCityOrder(Game& game, int army, int city, int order);
+
+}  // namespace corvel

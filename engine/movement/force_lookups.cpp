@@ -1,0 +1,82 @@
+#include "force_lookups.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace corvel {
+
+int CorpsInUse(const GameState& gs, int corps) {
+    if (corps < 1 || corps > kCorpsCount || !gs.Corps(corps).CorpsInUse) return 0;
+    return corps;
+}
+
+int ArmyInUse(const GameState& gs, int army) {
+    if (army < 1 || army > kArmyCount || !gs.Army(army).ArmyInUse) return 0;
+    return army;
+}
+
+int CityInUse(const GameState& gs, int city) {
+    if (city < 1 || city > kCityCount || !gs.City(city).InUse) return 0;
+    return city;
+}
+
+int DivisionsCorps(const GameState& gs, const Division& d) {
+    return CorpsInUse(gs, d.DivisionCorps);
+}
+
+std::optional<HexPos> CityHex(const GameState& gs, int city) {
+    if (CityInUse(gs, city) == 0) return std::nullopt;
+    return HexPos{gs.City(city).Column, gs.City(city).Row};
+}
+
+int NearestEnemyDivision(const GameState& gs, int side, HexPos at) {
+    int nearest = kNoEnemyNear;
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        const Division& d = gs.Division(i);
+        if (!IsEnemyDivision(d, side)) continue;
+        nearest = std::min(nearest, Distance(at, DivisionHex(d)));
+    }
+    return nearest;
+}
+
+bool EnemyDivisionWithin(const GameState& gs, int side, HexPos at, int radius) {
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        const Division& d = gs.Division(i);
+        if (IsEnemyDivision(d, side) && Distance(at, DivisionHex(d)) <= radius) return true;
+    }
+    return false;
+}
+
+bool EnemyDivisionIn(const GameState& gs, int side, HexPos at) {
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        const Division& d = gs.Division(i);
+        if (IsEnemyDivision(d, side) && d.DivisionColumn == at.column && d.DivisionRow == at.row)
+            return true;
+    }
+    return false;
+}
+
+EnemyHexes::EnemyHexes(const GameState& gs, int side) {
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        const Division& d = gs.Division(i);
+        if (IsEnemyDivision(d, side)) hexes_.push_back(DivisionHex(d));
+    }
+}
+
+int EnemyHexes::Nearest(HexPos at) const {
+    int nearest = kNoEnemyNear;
+    for (const HexPos& h : hexes_)
+        nearest = std::min(nearest, Distance(at, h));
+    return nearest;
+}
+
+bool EnemyHexes::Within(HexPos at, int radius) const {
+    for (const HexPos& h : hexes_) {
+        // Each column apart is a step at least: most enemies are ruled out without the distance.
+        if (std::abs(h.column - at.column) > radius) continue;
+        if (Distance(at, h) <= radius) return true;
+    }
+    return false;
+}
+
+}  // namespace corvel
