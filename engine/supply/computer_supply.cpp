@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/command/messengers.h"
+#include "engine/command/send_orders.h"
 #include "engine/map/map_queries.h"
 #include "engine/movement/route_operations.h"
 #include "engine/supply/depots.h"
@@ -240,8 +240,8 @@ void EvacuateDepots(Game& game, int side, int army, int centre,
                 continue;
             }
         }
-        if (!SupplyOrderUnderWay(gs, army, kOrderBurnDepot, j))
-            DispatchSupplyOrder(gs, army, kOrderBurnDepot, j);
+        if (!SupplyOrderUnderWay(gs, army, kCityOrderBurnDepot, j))
+            SendCityOrder(game, army, j, kCityOrderBurnDepot);
     }
 }
 
@@ -254,27 +254,6 @@ bool SupplyOrderUnderWay(const GameState& gs, int army, int kind, int city) {
             return true;
     }
     return false;
-}
-
-int DispatchSupplyOrder(GameState& gs, int army, int kind, int city) {
-    if (army < 1 || army > kArmyCount || city < 1 || city > kCityCount) return 0;
-    const Army& a = gs.Army(army);
-    const int i = AllocateMessenger(gs);
-    if (i == 0) return 0;
-    Messenger& m = gs.Messenger(i);
-    m.MsgInUse = 1;
-    m.MsgSide = a.ArmyNation;
-    m.MsgColumn = a.HqColumn;
-    m.MsgRow = a.HqRow;
-    m.MsgObjectiveColumn = kNoNewOrder;
-    m.MsgObjectiveRow = kNoNewOrder;
-    m.MsgFromArmy = static_cast<U8>(army);
-    m.MsgToCity = static_cast<U8>(city);
-    m.MsgCityOrder = static_cast<std::int16_t>(kind);
-    m.MsgUrgency = kNoNewOrder;
-    m.MsgBridge = kNoNewOrder;
-    m.MsgStance = kNoNewOrder;
-    return i;
 }
 
 void ComputerOpsCentre(Game& game, int side) {
@@ -313,8 +292,8 @@ void ComputerOpsCentre(Game& game, int side) {
                     army.LocOperating = 1;
                 } else {
                     army.LocOperating = 0;
-                    if (!SupplyOrderUnderWay(gs, a, kOrderCommCentre, winner))
-                        DispatchSupplyOrder(gs, a, kOrderCommCentre, winner);
+                    if (!SupplyOrderUnderWay(gs, a, kCityOrderCommCentre, winner))
+                        SendCityOrder(game, a, winner, kCityOrderCommCentre);
                 }
             }
         }

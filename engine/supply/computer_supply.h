@@ -18,8 +18,5 @@ void ComputerSupply(Game& game, int side);
 // Whether a messenger of the army is already on its way with a supply order of the kind for the
 // city.
 bool SupplyOrderUnderWay(const GameState& gs, int army, int kind, int city);
-// Sends a supply order (kind 0, 1 or 4) for the city from the army's headquarters; returns the
-// messenger, or 0 when none is free.
-int DispatchSupplyOrder(GameState& gs, int army, int kind, int city);
 
 }  // namespace corvel

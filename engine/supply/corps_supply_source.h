@@ -1,5 +1,7 @@
-// The corps panel's "Set supply depot " choice: stay with the army's line of communication or
-// draw from a depot of the player's choosing. The choice travels with the corps's next orders.
+// The lines of the corps panel's "Set supply depot " list: the army's line of communication and
+// the depots the corps may be ordered to draw from. The choices themselves, their test and the
+// order are the orders' own (SupplySourceChoices, CanSetSupplySource, SetSupplySource); the choice
+// travels with the corps's next orders.
 #pragma once
 
 #include <string>
@@ -14,13 +16,9 @@ struct SupplySourceLine {
     std::string text;
 };
 
-// "Army : Ulm" (or "Army : ---" for a corps without an army), then each depot of the viewing
-// side as "Augsburg 200 spls 4 hexes" (without the distance under "reports only").
+// "Army : Ulm" first (or "Army : ---" for a corps without an army, a line that cannot be
+// chosen), then each depot of SupplySourceChoices as "Augsburg 200 spls 4 hexes" with the stock
+// the viewing side knows of (without the distance under "reports only").
 std::vector<SupplySourceLine> SupplySourceLines(const Game& game, int corps);
-
-// Whether the value can be chosen for the corps now; empty when it can.
-std::string CanSetCorpsSupplySource(const Game& game, int corps, int value);
-// Puts the choice into the corps's orders being composed (`OrderedSupplySource`).
-void SetCorpsSupplySource(Game& game, int corps, int value);
 
 }  // namespace corvel

@@ -89,48 +89,49 @@ void DailySupplyColumn(Game& game) {
     }
 }
 
-void ApplySupplyOrder(Game& game, int city, int messenger) {
+bool ApplySupplyOrder(Game& game, int city, int messenger) {
     GameState& gs = game.state;
-    if (messenger < 1 || messenger > kMessengerCount) return;
+    if (messenger < 1 || messenger > kMessengerCount) return false;
     const Messenger& m = gs.Messenger(messenger);
     const int side = m.MsgSide;
     // An order whose city changed hands on the way is dropped.
     City* target = OwnCity(gs, city, side);
-    if (!target) return;
+    if (!target) return false;
     const std::string name = target->Name.Str();
     switch (m.MsgCityOrder) {
-        case kOrderCommCentre: {
+        case kCityOrderCommCentre: {
             Army* army = SendingArmy(gs, m);
-            if (!army) return;
+            if (!army) return false;
             army->CommCentre = static_cast<U8>(city);
             army->LocCut = 0;
             AddReport(game, side, "New communication centre setting up at " + name);
-            break;
+            return true;
         }
-        case kOrderHospital: {
+        case kCityOrderHospital: {
             Army* army = SendingArmy(gs, m);
-            if (!army) return;
+            if (!army) return false;
             for (int c = 1; c <= kCityCount; ++c) {
                 City& other = gs.City(c);
                 if (other.Owner == side && other.HospitalLevel != 0) other.HospitalLevel = 0;
             }
             // The former hospital closes before the new one opens, so a hospital ordered to the
-            // town it already stands in opens again rather than closing.
+            // town it already stands in opens again rather than closing; an army without one
+            // (`HospitalCity` 0) has none to close.
             if (army->HospitalCity >= 1 && army->HospitalCity <= kCityCount)
                 gs.City(army->HospitalCity).HospitalLevel = 0;
             target->HospitalLevel = 1;
             army->HospitalCity = static_cast<U8>(city);
             AddReport(game, side, "New hospital setting up at " + name);
-            break;
+            return true;
         }
-        case kOrderBurnDepot:
+        case kCityOrderBurnDepot:
             NoteSupplyFlow(game, SupplyFlow::Burnt, side, target->Stock);
             target->Stock = 0;
             target->KnownStock[static_cast<std::size_t>(side)] = 0;
             AddReport(game, side, name + " (depot) burnt.)");
-            break;
+            return true;
         default:
-            break;
+            return false;
     }
 }
 

@@ -3,14 +3,10 @@
 // city by messenger.
 #pragma once
 
+#include "engine/command/order_codes.h"
 #include "engine/core/game.h"
 
 namespace corvel {
-
-// Supply order kinds carried to a city (`MsgCityOrder`).
-inline constexpr int kOrderCommCentre = 0;
-inline constexpr int kOrderHospital = 1;
-inline constexpr int kOrderBurnDepot = 4;
 
 // Adds to a depot or corps train in 32 bits and caps it at 65,000; returns what the cap took.
 int AddToStock(U16& stock, int amount);
@@ -26,8 +22,10 @@ void RelocateCoalitionBase(Game& game);
 // Each army with an operations centre it holds sends a column from its base towards it.
 void DailySupplyColumn(Game& game);
 
-// A supply order arriving at the city (kind 0 operations centre, 1 hospital, 4 burn the depot),
-// carried by the messenger. Nothing happens unless the sender's side still holds the city.
-void ApplySupplyOrder(Game& game, int city, int messenger);
+// A supply order arriving at the city by messenger (`MsgCityOrder`: `kCityOrderCommCentre`,
+// `kCityOrderHospital` or `kCityOrderBurnDepot`), for the messenger's delivery to call. Nothing
+// happens unless the sender's side still holds the city and the sending army is its own; the
+// answer is whether the order was carried out. Burning a depot is booked as supplies burnt.
+bool ApplySupplyOrder(Game& game, int city, int messenger);
 
 }  // namespace corvel

@@ -1,6 +1,7 @@
-// The army's supply orders as a player gives them: the town chosen for a new operations centre, a
-// new hospital or a depot to burn, sent by messenger, and the hand-over of supply to the computer.
-// Each action is a Can... test that says why not, and the action itself.
+// The army's supply orders as the army panel offers them: the place-choice form of each city
+// order (a new operations centre, a new hospital, a depot to burn), whose choices, tests and
+// messenger are the orders' own (CityOrderChoices, CanSendCityOrder, SendCityOrder), and the
+// hand-over of supply to the computer.
 #pragma once
 
 #include <string>
@@ -22,17 +23,10 @@ struct SupplyOrderForm {
     std::vector<PlaceChoice> places;
 };
 
-// The form for kind 0 ("Set line of communication centre"), 1 ("Setup hospital") or 4 ("Burn
-// depot"): the viewing side's towns of size 2 and more by name, or its depots with their stock.
-// Under "reports only" the side's knowledge of owners and stocks decides.
-SupplyOrderForm SupplyOrderChoices(const Game& game, int kind);
-
-// Whether the army's button for the kind can open its form now; empty when it can.
-std::string CanChooseSupplyOrder(const Game& game, int army, int kind);
-// Whether the order for the city can be sent now; empty when it can.
-std::string CanSendSupplyOrder(const Game& game, int army, int kind, int city);
-// Sends the messenger from the army headquarters; returns it.
-int SendSupplyOrder(Game& game, int army, int kind, int city);
+// The form of the army's order `kCityOrderCommCentre` ("Set line of communication centre"),
+// `kCityOrderHospital` ("Setup hospital") or `kCityOrderBurnDepot` ("Burn depot"): the towns of
+// CityOrderChoices by name, or its depots with the stock the side knows of.
+SupplyOrderForm SupplyOrderChoices(const Game& game, int army, int order);
 
 // "Supply control": the viewing side hands its supply to the computer or takes it back.
 std::string CanSupplyControl(const Game& game);

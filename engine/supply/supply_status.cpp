@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/command/compose_orders.h"
 #include "engine/state/forces.h"
 #include "engine/state/places.h"
 #include "engine/supply/depots.h"
 #include "engine/supply/supply_source.h"
-#include "engine/supply/supply_view.h"
 #include "engine/supply/wagons.h"
 
 namespace corvel {
@@ -15,6 +15,14 @@ namespace {
 
 bool ReportsOnly(const Game& game) {
     return game.state.Header().FogLevel == kFogReportsOnly;
+}
+
+// A city's owner and stock as the viewing side knows them.
+int OwnerSeen(const Game& game, int city) {
+    return CityOwnerAsKnown(game.state, city, game.viewingSide);
+}
+int StockSeen(const Game& game, int city) {
+    return CityStockAsKnown(game.state, city, game.viewingSide);
 }
 
 bool IsCentreOfAnyArmy(const GameState& gs, int city) {
@@ -37,8 +45,8 @@ std::string LeaderName(const GameState& gs, int corps) {
 std::string CentreText(const Game& game, int army) {
     const int centre = CentreOf(game, army);
     if (centre == 0) return "No Depot";
-    if (BelievedOwner(game, centre) != game.viewingSide) return "Enemy Controlled";
-    return "Supplies At Operations Center : " + std::to_string(BelievedStock(game, centre));
+    if (OwnerSeen(game, centre) != game.viewingSide) return "Enemy Controlled";
+    return "Supplies At Operations Center : " + std::to_string(StockSeen(game, centre));
 }
 
 // The city a train of the choice is loaded at: the depot chosen, else the operations centre.
@@ -54,7 +62,7 @@ bool Listed(const std::vector<StatusLine>& lines, int index) {
 }  // namespace
 
 std::string CanOpenSupplyStatus(const Game& game, int army) {
-    if (std::string why = CanCommandArmy(game, army); !why.empty()) return why;
+    if (std::string why = CanOrderArmy(game, army); !why.empty()) return why;
     if (game.state.Army(army).LocCut) return "The line of communication is cut";
     return {};
 }
@@ -82,8 +90,8 @@ SupplyStatus ReadSupplyStatus(const Game& game, int army) {
     }
     for (int c = 1; c <= kCityCount; ++c) {
         const City& city = gs.City(c);
-        if (!city.InUse || BelievedOwner(game, c) != side) continue;
-        const int stock = BelievedStock(game, c);
+        if (!city.InUse || OwnerSeen(game, c) != side) continue;
+        const int stock = StockSeen(game, c);
         if (stock > 0 && city.Size > 0 && !IsCentreOfAnyArmy(gs, c))
             status.depots.push_back(
                 {c, city.Name.Str() + " : " + std::to_string(stock) + " supplies"});
@@ -110,8 +118,8 @@ std::string TrainChoiceText(const Game& game, int army, const TrainChoice& choic
 int TrainAmountLimit(const Game& game, int army, const TrainChoice& choice) {
     const int source = SourceOf(game, army, choice);
     if (choice.kind == TrainKind::None || source == 0) return 0;
-    if (BelievedOwner(game, source) != game.viewingSide) return 0;
-    return std::clamp(BelievedStock(game, source), 0, kMaxTrainAmount);
+    if (OwnerSeen(game, source) != game.viewingSide) return 0;
+    return std::clamp(StockSeen(game, source), 0, kMaxTrainAmount);
 }
 
 std::string CanFormSupplyTrain(const Game& game, int army, const TrainChoice& choice, int amount) {
@@ -135,7 +143,7 @@ std::string CanFormSupplyTrain(const Game& game, int army, const TrainChoice& ch
                 return "That corps does not draw on the army's line";
             break;
     }
-    if (BelievedOwner(game, SourceOf(game, army, choice)) != game.viewingSide)
+    if (OwnerSeen(game, SourceOf(game, army, choice)) != game.viewingSide)
         return "Enemy Controlled";
     if (amount <= 0) return "Choose how many supplies to send";
     if (AddWagon(gs) == 0) return "All 100 wagon trains are on the road";

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "engine/command/send_orders.h"
 #include "engine/core/text_encoding.h"
 #include "engine/supply/supply_orders.h"
 #include "gui/sound_effects.h"
@@ -33,7 +34,7 @@ THospDepForm::THospDepForm(Game& game, int army, int kind, SoundEffects* sounds,
     setStyleSheet(game.viewingSide == kSideFrance
                       ? "QDialog { background: #3050a0; } QLabel { color: white; }"
                       : "QDialog { background: #909090; }");
-    const SupplyOrderForm form = SupplyOrderChoices(game, kind);
+    const SupplyOrderForm form = SupplyOrderChoices(game, army, kind);
     label2_->setObjectName("Label2");
     label2_->setText(QString::fromStdString(form.caption));
     list_->setObjectName("DepotListBox");
@@ -60,7 +61,7 @@ THospDepForm::THospDepForm(Game& game, int army, int kind, SoundEffects* sounds,
     connect(list_, &QListWidget::itemDoubleClicked, ok_, &QPushButton::click);
     connect(ok_, &QPushButton::clicked, this, [this] {
         if (sounds_) sounds_->Play(static_cast<int>(SoundEffect::Click));
-        sent_ = SendSupplyOrder(game_, army_, kind_, ChosenCity());
+        sent_ = SendCityOrder(game_, army_, ChosenCity(), kind_);
         if (sent_ != 0) accept();
     });
     connect(cancel_, &QPushButton::clicked, this, [this] {
@@ -80,7 +81,7 @@ int THospDepForm::ChosenCity() const {
 
 void THospDepForm::UpdateOk() {
     // "OK" acts only once a town of the list is chosen and the order can ride.
-    const std::string why = CanSendSupplyOrder(game_, army_, kind_, ChosenCity());
+    const std::string why = CanSendCityOrder(game_, army_, ChosenCity(), kind_);
     ok_->setEnabled(why.empty());
     ok_->setToolTip(QString::fromStdString(why));
 }

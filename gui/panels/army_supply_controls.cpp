@@ -4,7 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "engine/supply/depots.h"
+#include "engine/command/order_codes.h"
+#include "engine/command/send_orders.h"
 #include "engine/supply/supply_orders.h"
 #include "engine/supply/supply_status.h"
 #include "gui/dialogs/hosp_dep_form.h"
@@ -43,9 +44,11 @@ ArmySupplyControls::ArmySupplyControls(Game& game, SoundEffects* sounds, QWidget
     layout->addWidget(supplyLine_, 3, 0, 1, 2);
 
     connect(commCentre_, &QPushButton::clicked, this,
-            [this] { OpenPlaceChoice(kOrderCommCentre); });
-    connect(hospital_, &QPushButton::clicked, this, [this] { OpenPlaceChoice(kOrderHospital); });
-    connect(burnDepot_, &QPushButton::clicked, this, [this] { OpenPlaceChoice(kOrderBurnDepot); });
+            [this] { OpenPlaceChoice(kCityOrderCommCentre); });
+    connect(hospital_, &QPushButton::clicked, this,
+            [this] { OpenPlaceChoice(kCityOrderHospital); });
+    connect(burnDepot_, &QPushButton::clicked, this,
+            [this] { OpenPlaceChoice(kCityOrderBurnDepot); });
     connect(supplySystem_, &QPushButton::clicked, this, [this] { OpenStatus(); });
     connect(supplyControl_, &QPushButton::clicked, this, [this] {
         if (sounds_) sounds_->Play(static_cast<int>(SoundEffect::Click));
@@ -61,9 +64,9 @@ void ArmySupplyControls::SetArmy(int army) {
 }
 
 void ArmySupplyControls::Refresh() {
-    Enable(commCentre_, CanChooseSupplyOrder(game_, army_, kOrderCommCentre));
-    Enable(hospital_, CanChooseSupplyOrder(game_, army_, kOrderHospital));
-    Enable(burnDepot_, CanChooseSupplyOrder(game_, army_, kOrderBurnDepot));
+    Enable(commCentre_, CanChooseCityOrder(game_, army_, kCityOrderCommCentre));
+    Enable(hospital_, CanChooseCityOrder(game_, army_, kCityOrderHospital));
+    Enable(burnDepot_, CanChooseCityOrder(game_, army_, kCityOrderBurnDepot));
     Enable(supplySystem_, CanOpenSupplyStatus(game_, army_));
     Enable(supplyControl_, CanSupplyControl(game_));
     const int side = game_.viewingSide;

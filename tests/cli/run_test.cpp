@@ -70,12 +70,15 @@ TEST(CorvelCliRun, PlaysToTheEndOfTheScenarioAndGivesTheVerdict) {
     std::vector<std::string> out;
     for (std::string line; std::getline(lines, line);)
         out.push_back(line);
-    ASSERT_EQ(out.size(), 3u) << r.out;
+    // Each day's line is followed by the two sides' supply lines.
+    ASSERT_EQ(out.size(), 7u) << r.out;
     EXPECT_EQ(out[0].rfind("October 23, 1805: ", 0), 0u) << out[0];
     EXPECT_NE(out[0].find("victory points 3"), std::string::npos) << out[0];
-    EXPECT_EQ(out[1].rfind("October 24, 1805: ", 0), 0u) << out[1];
-    EXPECT_NE(out[1].find(", game over"), std::string::npos) << out[1];
-    EXPECT_EQ(out[2], "The scenario has ended: The campaign is inconclusive (victory points 3)");
+    EXPECT_EQ(out[1].rfind("  France supply: ", 0), 0u) << out[1];
+    EXPECT_EQ(out[2].rfind("  Coalition supply: ", 0), 0u) << out[2];
+    EXPECT_EQ(out[3].rfind("October 24, 1805: ", 0), 0u) << out[3];
+    EXPECT_NE(out[3].find(", game over"), std::string::npos) << out[3];
+    EXPECT_EQ(out[6], "The scenario has ended: The campaign is inconclusive (victory points 3)");
 
     const test::CommandResult info = run("info " + ended);
     ASSERT_EQ(info.exitCode, 0) << info.err;

@@ -50,7 +50,7 @@ class SupplyDialogsTest : public testing::Test {
 };
 
 TEST_F(SupplyDialogsTest, TheTownChoiceSendsItsOrderOnlyOnceATownIsChosen) {
-    THospDepForm form(game, kSideFrance, kOrderHospital);
+    THospDepForm form(game, kSideFrance, kCityOrderHospital);
     EXPECT_EQ(form.Label2()->text(), "Select town to move the hospital to");
     const int town = FirstFrenchTown();
     ASSERT_NE(town, 0);
@@ -69,7 +69,7 @@ TEST_F(SupplyDialogsTest, TheTownChoiceSendsItsOrderOnlyOnceATownIsChosen) {
     ASSERT_NE(form.SentMessenger(), 0);
     const Messenger& m = game.state.Messenger(form.SentMessenger());
     EXPECT_EQ(m.MsgToCity, town);
-    EXPECT_EQ(m.MsgCityOrder, kOrderHospital);
+    EXPECT_EQ(m.MsgCityOrder, kCityOrderHospital);
     EXPECT_EQ(m.MsgFromArmy, kSideFrance);
     EXPECT_EQ(form.result(), QDialog::Accepted);
 }
@@ -77,7 +77,7 @@ TEST_F(SupplyDialogsTest, TheTownChoiceSendsItsOrderOnlyOnceATownIsChosen) {
 TEST_F(SupplyDialogsTest, CancelSendsNothingAndAnEmptyListCannotBeUsed) {
     for (int i = 1; i <= kCityCount; ++i)
         if (game.state.City(i).Owner == kSideFrance) game.state.City(i).Stock = 0;
-    THospDepForm form(game, kSideFrance, kOrderBurnDepot);
+    THospDepForm form(game, kSideFrance, kCityOrderBurnDepot);
     EXPECT_EQ(form.Label2()->text(), "Select town with supply depot to burn");
     EXPECT_EQ(form.DepotListBox()->count(), 0);
     EXPECT_FALSE(form.DepotListBox()->isEnabled());

@@ -46,9 +46,9 @@ TEST_F(ComputerSupplyTest, AnArmyWithoutACentreOrdersTheBestTownOnce) {
     ComputerOpsCentre(b.game, kSideCoalition);
     EXPECT_EQ(Coalition().CommCentre, 0) << "the order has yet to arrive";
     EXPECT_EQ(Coalition().LocOperating, 0);
-    EXPECT_EQ(MessengersFor(b.gs(), kOrderCommCentre, 7), 1);
+    EXPECT_EQ(MessengersFor(b.gs(), kCityOrderCommCentre, 7), 1);
     ComputerOpsCentre(b.game, kSideCoalition);
-    EXPECT_EQ(MessengersFor(b.gs(), kOrderCommCentre, 7), 1) << "one order is enough";
+    EXPECT_EQ(MessengersFor(b.gs(), kCityOrderCommCentre, 7), 1) << "one order is enough";
 
     for (int i = 1; i <= kMessengerCount; ++i)
         if (b.gs().Messenger(i).MsgInUse) ApplySupplyOrder(b.game, 7, i);
@@ -72,7 +72,7 @@ TEST_F(ComputerSupplyTest, ACentreTooFarOrLostIsGivenUpForANewOne) {
         board.Town(5, c.centreColumn, c.centreOwner, 100, 3);
         board.Town(7, 50, kSideCoalition, 5000, 3);
         ComputerOpsCentre(board.game, kSideCoalition);
-        EXPECT_EQ(MessengersFor(board.gs(), kOrderCommCentre, 7), 1);
+        EXPECT_EQ(MessengersFor(board.gs(), kCityOrderCommCentre, 7), 1);
         EXPECT_EQ(board.gs().Army(kSideCoalition).CommCentre, 5)
             << "the old centre stands until the order arrives";
     }
@@ -155,7 +155,7 @@ TEST_F(ComputerSupplyTest, ADepotTheEnemyApproachesIsEvacuatedToASafeTownOrBurnt
             EXPECT_EQ(board.gs().City(5).Stock, 0);
         } else {
             EXPECT_EQ(board.WagonsInUse(), 0);
-            EXPECT_EQ(MessengersFor(board.gs(), kOrderBurnDepot, 5), 1);
+            EXPECT_EQ(MessengersFor(board.gs(), kCityOrderBurnDepot, 5), 1);
         }
     }
 }

@@ -142,7 +142,7 @@ class SupplyOrderArrival : public ::testing::Test {
         b.Town(5, 30, kSideFrance, 200, 3, "Ulm").HospitalLevel = 3;
         b.Town(6, 35, kSideFrance, 400, 2, "Augsburg");
     }
-    void Arrive(int kind, int city) {
+    bool Arrive(int kind, int city) {
         const int m = AllocateMessenger(b.gs());
         Messenger& messenger = b.gs().Messenger(m);
         messenger.MsgInUse = 1;
@@ -150,7 +150,7 @@ class SupplyOrderArrival : public ::testing::Test {
         messenger.MsgFromArmy = kSideFrance;
         messenger.MsgToCity = static_cast<U8>(city);
         messenger.MsgCityOrder = static_cast<std::int16_t>(kind);
-        ApplySupplyOrder(b.game, city, m);
+        return ApplySupplyOrder(b.game, city, m);
     }
     std::vector<std::string> Notices() { return test::NoticesFor(b.gs(), kSideFrance); }
 
@@ -158,7 +158,7 @@ class SupplyOrderArrival : public ::testing::Test {
 };
 
 TEST_F(SupplyOrderArrival, ANewOperationsCentreReopensTheLine) {
-    Arrive(kOrderCommCentre, 6);
+    Arrive(kCityOrderCommCentre, 6);
     EXPECT_EQ(b.gs().Army(kSideFrance).CommCentre, 6);
     EXPECT_EQ(b.gs().Army(kSideFrance).LocCut, 0);
     EXPECT_EQ(Notices(),
@@ -166,17 +166,17 @@ TEST_F(SupplyOrderArrival, ANewOperationsCentreReopensTheLine) {
 }
 
 TEST_F(SupplyOrderArrival, TheHospitalMovesAndAnOrderForItsOwnTownKeepsIt) {
-    Arrive(kOrderHospital, 6);
+    Arrive(kCityOrderHospital, 6);
     EXPECT_EQ(b.gs().City(5).HospitalLevel, 0);
     EXPECT_EQ(b.gs().City(6).HospitalLevel, 1);
     EXPECT_EQ(b.gs().Army(kSideFrance).HospitalCity, 6);
-    Arrive(kOrderHospital, 6);
+    Arrive(kCityOrderHospital, 6);
     EXPECT_EQ(b.gs().City(6).HospitalLevel, 1) << "the hospital opens again where it stands";
     EXPECT_EQ(Notices().back(), "New hospital setting up at Augsburg");
 }
 
 TEST_F(SupplyOrderArrival, ABurntDepotLosesItsWholeStock) {
-    Arrive(kOrderBurnDepot, 6);
+    Arrive(kCityOrderBurnDepot, 6);
     EXPECT_EQ(b.gs().City(6).Stock, 0);
     EXPECT_EQ(b.game.supplyLedger.Amount(kSideFrance, SupplyFlow::Burnt), 400);
     EXPECT_EQ(Notices(), std::vector<std::string>{"Augsburg (depot) burnt.)"});
@@ -184,8 +184,8 @@ TEST_F(SupplyOrderArrival, ABurntDepotLosesItsWholeStock) {
 
 TEST_F(SupplyOrderArrival, AnOrderForATownTheEnemyTookOnTheWayIsDropped) {
     b.gs().City(6).Owner = kSideCoalition;
-    for (const int kind : {kOrderCommCentre, kOrderHospital, kOrderBurnDepot})
-        Arrive(kind, 6);
+    for (const int kind : {kCityOrderCommCentre, kCityOrderHospital, kCityOrderBurnDepot})
+        EXPECT_FALSE(Arrive(kind, 6)) << kind;
     EXPECT_EQ(b.gs().City(6).Stock, 400);
     EXPECT_EQ(b.gs().Army(kSideFrance).CommCentre, 5);
     EXPECT_EQ(b.gs().City(5).HospitalLevel, 3);

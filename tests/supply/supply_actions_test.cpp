@@ -2,6 +2,8 @@
 // and the trains formed from it, the corps's supply source and the hand-over to the computer.
 #include <gtest/gtest.h>
 
+#include "engine/command/compose_orders.h"
+#include "engine/command/send_orders.h"
 #include "engine/supply/corps_supply_source.h"
 #include "engine/supply/depots.h"
 #include "engine/supply/supply_orders.h"
@@ -19,7 +21,7 @@ using test::SupplyBoard;
 class SupplyActions : public ::testing::Test {
   protected:
     void SetUp() override {
-        b.ArmyOf(kSideFrance, 20, 2, 5);
+        b.ArmyOf(kSideFrance, 20, 2, 5).ArmyName.Set("Grande Armee");
         b.Town(5, 30, kSideFrance, 800, 3, "Ulm");
         b.Town(6, 24, kSideFrance, 120, 2, "Augsburg");
         b.Town(7, 26, kSideFrance, 0, 1, "Landau");
@@ -45,14 +47,14 @@ TEST_F(SupplyActions, EachArmyButtonListsItsTowns) {
         std::vector<std::string> places;
     };
     const Case cases[] = {
-        {kOrderCommCentre, "Select town to set as supply source", {"Ulm", "Augsburg"}},
-        {kOrderHospital, "Select town to move the hospital to", {"Ulm", "Augsburg"}},
-        {kOrderBurnDepot,
+        {kCityOrderCommCentre, "Select town to set as supply source", {"Ulm", "Augsburg"}},
+        {kCityOrderHospital, "Select town to move the hospital to", {"Ulm", "Augsburg"}},
+        {kCityOrderBurnDepot,
          "Select town with supply depot to burn",
          {"Ulm with 800 supplies", "Augsburg with 120 supplies"}},
     };
     for (const Case& c : cases) {
-        const SupplyOrderForm form = SupplyOrderChoices(b.game, c.kind);
+        const SupplyOrderForm form = SupplyOrderChoices(b.game, kSideFrance, c.kind);
         EXPECT_EQ(form.caption, c.caption);
         EXPECT_EQ(Texts(form.places), c.places);
     }
@@ -62,7 +64,7 @@ TEST_F(SupplyActions, UnderReportsOnlyTheListsFollowWhatTheSideKnows) {
     b.gs().Header().FogLevel = kFogReportsOnly;
     b.gs().City(8).KnownOwner[kSideFrance] = kSideFrance;  // not yet heard of its loss
     b.gs().City(6).KnownStock[kSideFrance] = 0;
-    EXPECT_EQ(Texts(SupplyOrderChoices(b.game, kOrderBurnDepot).places),
+    EXPECT_EQ(Texts(SupplyOrderChoices(b.game, kSideFrance, kCityOrderBurnDepot).places),
               (std::vector<std::string>{"Ulm with 800 supplies", "Munich with 900 supplies"}));
 }
 
@@ -73,29 +75,32 @@ TEST_F(SupplyActions, ASupplyOrderIsSentOnlyForAChosenTownOfTheList) {
         const char* reason;
     };
     const Case cases[] = {
-        {kOrderCommCentre, 0, false, "Choose a town first"},
-        {kOrderCommCentre, 8, false, "Munich cannot serve: choose one of your towns of some size"},
-        {kOrderCommCentre, 7, false, "Landau cannot serve: choose one of your towns of some size"},
-        {kOrderBurnDepot, 7, false, "Landau holds no depot of yours"},
-        {kOrderHospital, 6, true, "The line of communication is cut: no hospital can be set up"},
-        {kOrderCommCentre, 6, true, ""},
-        {kOrderBurnDepot, 6, false, ""},
+        {kCityOrderCommCentre, 0, false, "Choose a town first"},
+        {kCityOrderCommCentre, 8, false, "Munich is not held by France"},
+        {kCityOrderCommCentre, 7, false,
+         "Landau is too small: only towns of size 2 and more can serve"},
+        {kCityOrderBurnDepot, 7, false, "Landau has no depot to burn"},
+        {kCityOrderHospital, 6, true,
+         "The line of communication of Grande Armee is cut: no hospital can be set up"},
+        {kCityOrderCommCentre, 6, true, ""},
+        {kCityOrderBurnDepot, 6, false, ""},
     };
     for (const Case& c : cases) {
         b.gs().Army(kSideFrance).LocCut = c.locCut ? 1 : 0;
-        EXPECT_EQ(CanSendSupplyOrder(b.game, kSideFrance, c.kind, c.city), c.reason)
+        EXPECT_EQ(CanSendCityOrder(b.game, kSideFrance, c.city, c.kind), c.reason)
             << c.kind << " for " << c.city;
     }
-    b.game.mode = InteractionMode::Movement;
-    EXPECT_EQ(CanSendSupplyOrder(b.game, kSideFrance, kOrderBurnDepot, 6),
+    b.gs().Header().InputMode = 0;
+    EXPECT_EQ(CanSendCityOrder(b.game, kSideFrance, 6, kCityOrderBurnDepot),
               "Orders can be given only in the orders phase");
-    b.game.mode = InteractionMode::Orders;
-    EXPECT_EQ(CanSendSupplyOrder(b.game, kSideCoalition, kOrderBurnDepot, 6),
-              "That army is not under your command");
+    b.gs().Header().InputMode = 1;
+    b.ArmyOf(kSideCoalition, 45, 60, 8).ArmyName.Set("Kaiserliche Armee");
+    EXPECT_EQ(CanSendCityOrder(b.game, kSideCoalition, 8, kCityOrderBurnDepot),
+              "Kaiserliche Armee is not yours: it belongs to the Coalition");
 }
 
 TEST_F(SupplyActions, TheOrderRidesFromTheArmyHeadquarters) {
-    const int m = SendSupplyOrder(b.game, kSideFrance, kOrderHospital, 6);
+    const int m = SendCityOrder(b.game, kSideFrance, 6, kCityOrderHospital);
     ASSERT_NE(m, 0);
     const Messenger& messenger = b.gs().Messenger(m);
     EXPECT_EQ(messenger.MsgInUse, 1);
@@ -103,8 +108,8 @@ TEST_F(SupplyActions, TheOrderRidesFromTheArmyHeadquarters) {
     EXPECT_EQ(messenger.MsgFromArmy, kSideFrance);
     EXPECT_EQ(messenger.MsgColumn, 20);
     EXPECT_EQ(messenger.MsgToCity, 6);
-    EXPECT_EQ(messenger.MsgCityOrder, kOrderHospital);
-    EXPECT_EQ(SendSupplyOrder(b.game, kSideFrance, kOrderHospital, 0), 0);
+    EXPECT_EQ(messenger.MsgCityOrder, kCityOrderHospital);
+    EXPECT_EQ(SendCityOrder(b.game, kSideFrance, 0, kCityOrderHospital), 0) << "no town, no order";
 }
 
 TEST_F(SupplyActions, TheStatusListsWagonsDepotsTownsAndCorpsOnTheLine) {
@@ -231,16 +236,28 @@ TEST_F(SupplyActions, ACorpsChoosesTheArmyLineOrADepot) {
         texts.push_back(line.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"Army : Ulm", "Ulm 800 spls 5 hexes",
                                                "Augsburg 120 spls 1 hexes"}));
-    EXPECT_EQ(CanSetCorpsSupplySource(b.game, 4, 8), "That town holds no depot of yours");
-    SetCorpsSupplySource(b.game, 4, 6);
+    EXPECT_EQ(CanSetSupplySource(b.game, 4, 8), "Munich is not held by France");
+    EXPECT_EQ(CanSetSupplySource(b.game, 4, 7), "Landau has no supplies to draw on");
+    ASSERT_EQ(CanSetSupplySource(b.game, 4, 6), "");
+    SetSupplySource(b.game, 4, 6);
     EXPECT_EQ(b.gs().Corps(4).OrderedSupplySource, 6);
-    SetCorpsSupplySource(b.game, 4, kArmySupplySystem);
+    ASSERT_EQ(CanSetSupplySource(b.game, 4, kArmySupplySystem), "");
+    SetSupplySource(b.game, 4, kArmySupplySystem);
     EXPECT_EQ(b.gs().Corps(4).OrderedSupplySource, kArmySupplySystem);
+
+    // Under "reports only" the list follows what the side knows of its depots.
+    b.gs().Header().FogLevel = kFogReportsOnly;
+    b.gs().City(6).KnownStock[kSideFrance] = 0;
+    b.gs().City(7).KnownStock[kSideFrance] = 40;
+    texts.clear();
+    for (const SupplySourceLine& line : SupplySourceLines(b.game, 4))
+        texts.push_back(line.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Army : Ulm", "Ulm 800 spls", "Landau 40 spls"}));
 
     b.gs().Corps(4).CorpsArmy = 0;
     EXPECT_EQ(SupplySourceLines(b.game, 4).front().text, "Army : ---");
-    EXPECT_EQ(CanSetCorpsSupplySource(b.game, 4, kArmySupplySystem),
-              "The corps belongs to no army");
+    EXPECT_EQ(CanSetSupplySource(b.game, 4, kArmySupplySystem),
+              "IV Corps under Soult belongs to no army");
 }
 
 TEST(SupplySource, The255OfTheArmyLineIsReadInOnePlace) {
@@ -283,7 +300,7 @@ TEST_F(SupplyActions, SupplyControlHandsTheSideToTheComputerAndBack) {
     SupplyControl(b.game);
     EXPECT_EQ(b.gs().Side(kSideFrance).SupplyByComputer, 0);
     b.gs().Side(kSideFrance).HumanPlayed = 0;
-    EXPECT_EQ(CanSupplyControl(b.game), "The computer already manages this side");
+    EXPECT_EQ(CanSupplyControl(b.game), "France is played by the computer");
 }
 
 }  // namespace
