@@ -62,6 +62,10 @@ TSupplyStatus::TSupplyStatus(Game& game, int army, SoundEffects* sounds, QWidget
     cities_->setObjectName("CityList");
     corps_->setObjectName("CorpsList");
     wagons_->setSelectionMode(QAbstractItemView::NoSelection);
+    // Wide enough for a whole wagon line: where it is, where it goes and what it carries.
+    wagons_->setMinimumWidth(wagons_->fontMetrics().horizontalAdvance(
+                                 "Location 76,22  To: Schwarzenberg Supplies 1000") +
+                             24);
     amount_->setObjectName("AmountBox");
     amount_->setRange(0, 0);
     amount_->setSingleStep(kTrainAmountStep);
