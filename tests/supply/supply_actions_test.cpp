@@ -292,6 +292,30 @@ TEST(SupplySource, The255OfTheArmyLineIsReadInOnePlace) {
     EXPECT_EQ(corps.SupplyCity, 5);
 }
 
+// Opening the corps panel starts the order from the source in force: a depot is ordered again
+// (and named in the order's texts), the army's line, stored 0 or 255, is no change; a choice
+// already made stays.
+TEST_F(SupplyActions, TheCorpsPanelStartsTheSupplyChoiceFromTheSourceInForce) {
+    struct Case {
+        int inForce;
+        int ordered;
+        int expected;
+        const char* text;
+    };
+    const Case cases[] = {{6, 0, 6, " Independent : Augsburg"},
+                          {0, 0, 0, ""},
+                          {kArmySupplySystem, 0, 0, ""},
+                          {6, kArmySupplySystem, kArmySupplySystem, " Remain with Army LOC"}};
+    for (const Case& c : cases) {
+        Corps& corps = b.gs().Corps(4);
+        corps.SupplySource = static_cast<std::int16_t>(c.inForce);
+        corps.OrderedSupplySource = static_cast<std::int16_t>(c.ordered);
+        OpenCorpsPanel(b.game, 4);
+        EXPECT_EQ(corps.OrderedSupplySource, c.expected) << c.inForce << " " << c.ordered;
+        EXPECT_EQ(CorpsOrderTexts(b.game, 4).supply, c.text) << c.inForce << " " << c.ordered;
+    }
+}
+
 TEST_F(SupplyActions, SupplyControlHandsTheSideToTheComputerAndBack) {
     EXPECT_EQ(SupplyControlText(b.gs(), kSideFrance), "Supply: Player");
     SupplyControl(b.game);
