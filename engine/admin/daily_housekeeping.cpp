@@ -6,6 +6,8 @@
 #include "engine/admin/hospitals.h"
 #include "engine/admin/resting.h"
 #include "engine/movement/route_operations.h"
+#include "engine/supply/depots.h"
+#include "engine/supply/supply_phase.h"
 
 namespace corvel {
 
@@ -64,12 +66,12 @@ void DailyHousekeeping(Game& game) {
     GameState& gs = game.state;
     GatherReplacements(game);
     CoalitionBusyHours(gs);
-    // Fatigue recovery (SupplyRecovery, step 1), the relocation of the Coalition's supply base
-    // (RelocateCoalitionBase) and the daily supply columns (DailySupplyColumn) run here once the
-    // supply rules are in the game.
+    SupplyFatigueRecovery(game);
+    RelocateCoalitionBase(game);
+    DailySupplyColumn(game);
     GrowHospitals(gs);
     RecoverWounded(game);
-    // The corps' stress from supply (SupplyRecovery, step 2) runs here with the supply rules.
+    SupplyStress(game);
     BeginOrderedRests(gs);
     RefreshDepotIntelligence(game);
 }

@@ -12,6 +12,7 @@
 #include "engine/map/hex_geometry.h"
 #include "engine/movement/route_engine.h"
 #include "engine/state/game_state.h"
+#include "engine/supply/supply_ledger.h"
 
 namespace corvel {
 
@@ -49,6 +50,8 @@ class Game {
     int viewingSide = 0;
     InteractionMode mode = InteractionMode::Processing;
     OrderTally orders;
+    // The book of supplies made and destroyed in this run (not saved).
+    SupplyLedger supplyLedger;
     // Where saved games and autosaves go; empty in headless runs, which write no autosave.
     std::filesystem::path savedGamesFolder;
 

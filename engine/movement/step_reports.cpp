@@ -14,27 +14,6 @@ int ArmyOfSide(const GameState& gs, int side) {
     return 0;
 }
 
-// The division's own army hears where it stands and how it fares.
-void ReportToOwnArmy(Game& game, int division) {
-    GameState& gs = game.state;
-    const Division& d = gs.Division(division);
-    const int army = d.DivisionArmy;
-    if (army < 1 || army > kArmyCount || !gs.Army(army).ArmyInUse) return;
-    const int slot = AllocateCorpsReport(gs);
-    if (slot == 0) return;
-    CorpsReport& report = gs.CorpsReport(slot);
-    StampReport(game, report, army, gs.Army(army).ArmyNation, d.DivisionColumn, d.DivisionRow);
-    report.Division[1] = static_cast<std::int16_t>(division);
-    report.DivisionHex[1] = HexBytes{d.DivisionColumn, d.DivisionRow};
-    report.DivisionMorale[1] = d.Morale;
-    report.DivisionFatigue[1] = d.Fatigue;
-    report.DivisionStance[1] = d.Stance;
-    report.DivisionStrength[1] = d.Strength;
-    report.DivisionStragglers[1] = d.Stragglers;
-    report.DivisionWounded[1] = d.Wounded;
-    report.DivisionUnsupplied[1] = d.DaysUnsupplied;
-}
-
 // The enemy's army hears of a spotted division, its strength guessed a little high.
 void ReportSighting(Game& game, int division) {
     GameState& gs = game.state;
@@ -53,6 +32,26 @@ void ReportSighting(Game& game, int division) {
 }
 
 }  // namespace
+
+void SendDivisionSituationReport(Game& game, int division) {
+    GameState& gs = game.state;
+    const Division& d = gs.Division(division);
+    const int army = d.DivisionArmy;
+    if (army < 1 || army > kArmyCount || !gs.Army(army).ArmyInUse) return;
+    const int slot = AllocateCorpsReport(gs);
+    if (slot == 0) return;
+    CorpsReport& report = gs.CorpsReport(slot);
+    StampReport(game, report, army, gs.Army(army).ArmyNation, d.DivisionColumn, d.DivisionRow);
+    report.Division[1] = static_cast<std::int16_t>(division);
+    report.DivisionHex[1] = HexBytes{d.DivisionColumn, d.DivisionRow};
+    report.DivisionMorale[1] = d.Morale;
+    report.DivisionFatigue[1] = d.Fatigue;
+    report.DivisionStance[1] = d.Stance;
+    report.DivisionStrength[1] = d.Strength;
+    report.DivisionStragglers[1] = d.Stragglers;
+    report.DivisionWounded[1] = d.Wounded;
+    report.DivisionUnsupplied[1] = d.DaysUnsupplied;
+}
 
 int AllocateCorpsReport(GameState& gs) {
     for (int i = 1; i <= kCorpsReportCount; ++i) {
@@ -80,7 +79,7 @@ void ReportDivisionStep(Game& game, int division) {
     const Division& d = gs.Division(division);
     const int side = d.DivisionSide;
     if (side < 1 || side > kSideCount) return;
-    if (gs.Side(side).HumanPlayed) ReportToOwnArmy(game, division);
+    if (gs.Side(side).HumanPlayed) SendDivisionSituationReport(game, division);
     if (d.Spotted && gs.Side(kSideCount + 1 - side).HumanPlayed) ReportSighting(game, division);
 }
 

@@ -46,10 +46,10 @@ TEST(VisibilityWeek, TheRecordOfASeededWeekIsFixedAtEveryFogLevel) {
         std::uint32_t seed;
         std::uint64_t checksum;
     } cases[] = {
-        {1, kFogNone, 11, 0xa9e53a72803aad37ULL},
-        {4, kFogHiddenEnemy, 12, 0xf909c59a347d20a3ULL},
-        {4, kFogReportsOnly, 13, 0xaec77ccc24bf524dULL},
-        {7, kFogHiddenEnemy, 14, 0x28afdedf0a9c8fb3ULL},
+        {1, kFogNone, 11, 0xe84f35262c8a91e3ULL},
+        {4, kFogHiddenEnemy, 12, 0x9904a760312e3365ULL},
+        {4, kFogReportsOnly, 13, 0x4efd686ce9ecd485ULL},
+        {7, kFogHiddenEnemy, 14, 0xea981d6184aa524cULL},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlayWeek(c.scenario, c.fogLevel, c.seed), c.checksum)

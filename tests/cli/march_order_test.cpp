@@ -2,8 +2,8 @@
 // second day of the 1805 campaign, I Corps (Bernadotte) at Rothenberg is ordered on a forced
 // march to Nurnburg, eight road hexes east. The order rides by messenger from the army
 // headquarters, the corps passes it down to its divisions by messengers of its own, and
-// headquarters and divisions reach the town within a few days, tired and with stragglers. The
-// seeds fix every figure.
+// headquarters and divisions reach the town within a few days, tired. The seeds fix every
+// figure.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,8 +106,9 @@ TEST_F(CorvelCliMarch, ACorpsOrderedToATownEightRoadHexesAwayGetsItByMessengerAn
     }
     EXPECT_EQ(orderArrived, 2) << "the order rides out and arrives on the day it is sent";
     EXPECT_EQ(corpsArrived, 5);
-    EXPECT_EQ(mostFatigue, 5);
-    EXPECT_EQ(stragglers, 3);
+    EXPECT_EQ(mostFatigue, 3);
+    // A corps fed from its train every evening gathers its stragglers by nightfall.
+    EXPECT_EQ(stragglers, 0);
     EXPECT_EQ(Read(previous).Corps(kCorps).OrdersDate, MakeDate(1805, 10, 4));
 }
 

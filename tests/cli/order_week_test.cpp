@@ -102,7 +102,9 @@ TEST_P(CorvelCliOrderWeek, OrdersEveryMorningKeepTheRecordValid) {
     const std::string first = PlayWeek(GetParam(), "a");
     ASSERT_EQ(first.size(), static_cast<std::size_t>(kRecordSize));
     // Scenario 5 is played twice: the same seeds, the same week.
-    if (GetParam() == 5) EXPECT_TRUE(PlayWeek(GetParam(), "b") == first);
+    if (GetParam() == 5) {
+        EXPECT_TRUE(PlayWeek(GetParam(), "b") == first);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllScenarios, CorvelCliOrderWeek, ::testing::Range(1, 8),

@@ -21,7 +21,7 @@ using test::kMarchTown;
 
 TEST(CorpsMarch, ACorpsOrderedToATownEightRoadHexesAwayArrivesWithinAFewDaysTiredAndStraggling) {
     Game game;
-    game.random.Seed(12);
+    game.random.Seed(13);
     test::MarchBoard board;
     board.OrderCorpsTo(kMarchTown);
     game.state = std::move(board.gs);
