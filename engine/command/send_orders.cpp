@@ -10,7 +10,6 @@ namespace corvel {
 
 namespace {
 
-constexpr int kMaxListedDivisions = 10;
 constexpr int kMaxCarriedDivisions = 12;
 constexpr int kMinCitySize = 2;  // for an operations centre or a hospital
 
@@ -88,7 +87,7 @@ bool ShatteredLimitsBroken(const Corps& c) {
 std::vector<OrderListEntry> CorpsOrderList(const GameState& gs, int corps) {
     std::vector<OrderListEntry> list;
     for (const int i : DivisionsOfCorps(gs, corps)) {
-        if (static_cast<int>(list.size()) == kMaxListedDivisions) break;
+        if (static_cast<int>(list.size()) == kMaxCarriedDivisions) break;
         const Division& d = gs.Division(i);
         std::string arm;
         switch (d.UnitType) {
