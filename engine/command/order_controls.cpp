@@ -99,7 +99,12 @@ std::string CanChooseBridgeWork(const Game& game, int division, bool repair) {
 bool CorpsOrderComposed(const GameState& gs, int corps) {
     const Corps& c = gs.Corps(corps);
     if (NamesHex(c.NewObjectiveColumn, c.NewObjectiveRow)) return true;
-    if (c.NewMarchUrgency != kNoNewOrder || c.NewStance != kNoNewOrder) return true;
+    // Only a code the corps takes on arrival counts: the day's totals leave 0 in both fields,
+    // which the messenger carries as "no change".
+    const int urgency = c.NewMarchUrgency;
+    if (urgency == kCorpsCautious || urgency == kCorpsRegular || urgency == kCorpsForced)
+        return true;
+    if (c.NewStance >= kCorpsWithdraw && c.NewStance <= kCorpsEngage) return true;
     if (c.RestDayOrdered != 0 || c.ToTheGunsOrdered != c.ToTheGuns) return true;
     if (IsCity(c.NewRetreatCity)) return true;
     // 0 and 255 in force both mean the army's line of communication.
@@ -110,8 +115,10 @@ bool CorpsOrderComposed(const GameState& gs, int corps) {
 
 bool DivisionOrderComposed(const GameState& gs, int division) {
     const Division& d = gs.Division(division);
-    return NamesHex(d.DivNewObjectiveColumn, d.DivNewObjectiveRow) || d.NewStance != kNoNewOrder ||
-           d.NewMarchUrgency != kNoNewOrder || d.NewTask != kNoNewOrder;
+    return NamesHex(d.DivNewObjectiveColumn, d.DivNewObjectiveRow) ||
+           (d.NewStance >= kStanceFallback && d.NewStance <= kStanceDemolishBridge) ||
+           (d.NewMarchUrgency >= kDivisionCautious && d.NewMarchUrgency <= 9) ||
+           (d.NewTask >= 1 && d.NewTask <= kBridgeCount);
 }
 
 std::string CanSendComposedCorpsOrder(const Game& game, int corps, std::span<const int> divisions) {
@@ -123,6 +130,17 @@ std::string CanSendComposedCorpsOrder(const Game& game, int corps, std::span<con
     return "Nothing has been ordered to " + CorpsLabel(game, corps) +
            " yet: set an objective, a stance, an urgency, a rest day, the march to the guns, a "
            "retreat point or a supply source first";
+}
+
+std::string CanSendAdditionalCorpsOrder(const Game& game, int corps,
+                                        std::span<const int> divisions) {
+    if (std::string why = CanSendComposedCorpsOrder(game, corps, divisions); !why.empty())
+        return why;
+    const Corps& c = game.state.Corps(corps);
+    if (!NamesHex(c.NewObjectiveColumn, c.NewObjectiveRow))
+        return "An additional order adds an objective after those in force: set the objective "
+               "first";
+    return {};
 }
 
 std::string CanSendComposedDivisionOrder(const Game& game, int division) {

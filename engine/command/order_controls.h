@@ -37,5 +37,8 @@ bool DivisionOrderComposed(const GameState& gs, int division);
 std::string CanSendComposedCorpsOrder(const Game& game, int corps,
                                       std::span<const int> divisions = {});
 std::string CanSendComposedDivisionOrder(const Game& game, int division);
+// "Additional": the composed objective is added after those in force, so there must be one.
+std::string CanSendAdditionalCorpsOrder(const Game& game, int corps,
+                                        std::span<const int> divisions = {});
 
 }  // namespace corvel

@@ -51,6 +51,19 @@ TEST_F(OrderControls, AShatteredCorpsTakesOnlyRetreatSupplyAndRest) {
     // What it still accepts makes an order worth sending.
     SetCorpsRest(game, test::kCorps, true);
     EXPECT_EQ(CanSendComposedCorpsOrder(game, test::kCorps), "");
+    // As the day's totals leave it (zeros), its panel opened on the objective in force: the
+    // copied objective and the zeros order no march.
+    corps.ObjectiveColumn = 20;
+    corps.ObjectiveRow = 10;
+    corps.NewObjectiveColumn = 0;
+    corps.NewObjectiveRow = 0;
+    corps.NewMarchUrgency = 0;
+    corps.NewStance = 0;
+    OpenCorpsPanel(game, test::kCorps);
+    ASSERT_EQ(corps.NewObjectiveColumn, 20);
+    EXPECT_EQ(CanSendComposedCorpsOrder(game, test::kCorps), "");
+    corps.NewStance = 3;  // Engage
+    EXPECT_NE(CanSendComposedCorpsOrder(game, test::kCorps), "");
 
     // Under "reports only" its owner cannot see that it is shattered.
     game.state.Header().FogLevel = kFogReportsOnly;
@@ -142,6 +155,15 @@ TEST_F(OrderControls, SendOrdersOnlyForAnOrderThatCarriesSomething) {
     c.NewObjectiveColumn = 0;
     c.NewObjectiveRow = 0;
     EXPECT_FALSE(CorpsOrderComposed(game.state, corps));
+    // The day's totals leave 0 in the urgency and the stance: no order either.
+    c.NewMarchUrgency = 0;
+    c.NewStance = 0;
+    EXPECT_FALSE(CorpsOrderComposed(game.state, corps));
+    Division& independent = game.state.Division(test::kIndependent);
+    independent.NewStance = 0;
+    independent.NewMarchUrgency = 0;
+    independent.NewTask = 0;
+    EXPECT_FALSE(DivisionOrderComposed(game.state, test::kIndependent));
 
     const struct {
         const char* what;
@@ -162,6 +184,9 @@ TEST_F(OrderControls, SendOrdersOnlyForAnOrderThatCarriesSomething) {
         ASSERT_FALSE(CorpsOrderComposed(game.state, corps));
         order.compose(game);
         EXPECT_EQ(CanSendComposedCorpsOrder(game, corps), "");
+        // Only an objective can be added after those in force.
+        EXPECT_EQ(CanSendAdditionalCorpsOrder(game, corps) == "",
+                  std::string(order.what) == "objective");
     }
     // Back to the line of communication it draws on already changes nothing.
     ClearComposedCorpsOrder(game, corps);
