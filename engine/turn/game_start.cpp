@@ -28,6 +28,9 @@ void StartGame(Game& game, GameOrigin origin) {
         game.viewingSide = ChooseViewingSide(gs);
         InitReportedPositions(game, false);
     }
+    // The totals clear the corps' composed orders (they do not survive an admin phase), so they
+    // are recomputed before the orders phase opens and marks every composed order "none".
+    UpdateTotals(gs);
     if (!gs.Header().OffGameResultsPending) {
         // A continued game keeps the notices not yet shown.
         for (int hour = 0; hour <= kLastNoticeHour; ++hour)
@@ -37,7 +40,6 @@ void StartGame(Game& game, GameOrigin origin) {
     }
 
     if (gs.Header().DaysElapsed == 0) UpdateVisibility(game);
-    UpdateTotals(gs);
     TerritoryAndCaptures(game, MapWindowOf(gs));
     RebuildStacks(game);
     game.ui().SetDateText(DateTexts(gs));
