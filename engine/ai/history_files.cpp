@@ -1,5 +1,6 @@
 #include "engine/ai/history_files.h"
 
+#include <algorithm>
 #include <span>
 #include <system_error>
 
