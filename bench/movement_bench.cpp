@@ -1,6 +1,6 @@
 // A whole movement phase (the day's preparations and its 24 hours) of the scenario with the most
 // forces, every corps marching on the enemy and a messenger on its way to every corps and
-// division. Target: at most 2 ms.
+// division, riding all day. Target: at most 2 ms.
 #include <benchmark/benchmark.h>
 
 #include "engine/command/messengers.h"
@@ -70,6 +70,9 @@ struct Fixture {
         game.viewingSide = kSideFrance;
         test::OrderEveryCorpsOnTheEnemy(game.state);
         SendMessengers(game.state);
+        // Not the first day of the game: on the first day every messenger stands on its
+        // recipient's hex in hour 1, while on later days they ride hex by hex all day.
+        game.state.Header().DaysElapsed = 1;
         for (int i = 1; i <= kMessengerCount; ++i)
             messengers += game.state.Messenger(i).MsgInUse;
         start = game.state.Clone();
@@ -82,13 +85,15 @@ void BM_MovementPhase(benchmark::State& state) {
         state.PauseTiming();
         f.game.state = f.start.Clone();
         f.game.random.Seed(1805);
+        f.game.orders = OrderTally{};
         state.ResumeTiming();
         MovementPhase(f.game);
         benchmark::DoNotOptimize(f.game.state.Header().CurrentDate);
     }
     state.SetLabel("scenario selection " + std::to_string(f.selection) + ", " +
                    std::to_string(f.forces) + " corps and divisions, " +
-                   std::to_string(f.messengers) + " messengers");
+                   std::to_string(f.messengers) + " messengers, " +
+                   std::to_string(f.game.orders.delivered) + " delivered in the day");
 }
 BENCHMARK(BM_MovementPhase)
     ->Unit(benchmark::kMillisecond)

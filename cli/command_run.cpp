@@ -91,6 +91,12 @@ int Run(const RunOptions& options) {
                   << summary.victoryPoints << ", orders delivered " << summary.ordersDelivered
                   << ", lost " << summary.ordersLost << (summary.gameOver ? ", game over" : "")
                   << '\n';
+        for (int side = 1; side <= kSideCount; ++side) {
+            const SupplyHoldings& held = summary.supply[static_cast<std::size_t>(side)];
+            std::cout << "  " << (side == kSideFrance ? "France" : "Coalition")
+                      << " supply: depots " << held.depots << ", wagons " << held.wagons
+                      << ", corps trains " << held.corpsTrains << '\n';
+        }
         for (const BattleOutcome& action : summary.actions)
             std::cout << ActionLine(action) << '\n';
     }

@@ -28,12 +28,14 @@
 #include "engine/shell/exchange_states.h"
 #include "engine/state/forces.h"
 #include "engine/state/record_io.h"
+#include "engine/supply/wagons.h"
 #include "engine/turn/game_start.h"
 #include "gui/dialogs/password_forms.h"
 #include "gui/find_formation.h"
 #include "gui/floating_panel.h"
 #include "gui/map_view.h"
 #include "gui/msg_dialog.h"
+#include "gui/panels/army_supply_controls.h"
 #include "gui/resolution_table.h"
 #include "gui/settings_form.h"
 #include "gui/start_form.h"
@@ -130,6 +132,7 @@ TValdrenne::TValdrenne(std::filesystem::path programFolder, StartOptions options
     BuildSidePanel();
     view_ = new MapView(display_, this);
     BuildPanels();
+    BuildSupplyControls();
     BuildTimers();
     display_.toggles.hexGrid = true;
 
@@ -147,6 +150,7 @@ TValdrenne::TValdrenne(std::filesystem::path programFolder, StartOptions options
                                   picture->role == PictureRole::Corps ||
                                   picture->role == PictureRole::Army;
                 if (button == Qt::RightButton && unit) PlaySound(SoundEffect::Shuffle);
+                if (button == Qt::LeftButton) ShowSupplyOf(*picture);
                 if (picture->number != 0) emit pictureClicked(picture->number, button);
             });
     connect(view_->Canvas(), &MapCanvas::mapClicked, this,
@@ -302,6 +306,31 @@ void TValdrenne::BuildPanels() {
         view_->SetScrollPosition(StrategicClickPosition(at, view_->ViewSize()));
         Panel(PanelId::Strategic)->hide();
     });
+}
+
+// The army panel holds the army's supply controls until the panel's own orders controls join
+// them; a click on a wagon reads out where it goes.
+void TValdrenne::BuildSupplyControls() {
+    armySupply_ = new ArmySupplyControls(game_, &sounds_);
+    auto* layout = new QVBoxLayout(Panel(PanelId::Army)->Content());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(armySupply_);
+    layout->addStretch();
+    connect(armySupply_, &ArmySupplyControls::supplyChanged, this, [this] { Redraw(); });
+}
+
+void TValdrenne::ShowSupplyOf(const MapSprite& picture) {
+    const GameState& gs = game_.state;
+    if (picture.role == PictureRole::Wagon) {
+        const WagonReadout readout = ReadOutWagon(gs, picture.index);
+        SetMessageText(readout.goingTo + "   " + readout.supplies);
+        return;
+    }
+    if (picture.role != PictureRole::Army || game_.mode != InteractionMode::Orders) return;
+    if (gs.Army(picture.index).ArmyNation != game_.viewingSide) return;
+    armySupply_->SetArmy(picture.index);
+    Panel(PanelId::Army)->show();
+    Panel(PanelId::Army)->raise();
 }
 
 void TValdrenne::BuildTimers() {

@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace corvel {
 
+class ArmySupplyControls;
 class FloatingPanel;
 class MapView;
 class StrategicMapView;
@@ -177,6 +178,8 @@ class TValdrenne : public QWidget, public Frontend {
     void BuildTopPanel();
     void BuildSidePanel();
     void BuildPanels();
+    void BuildSupplyControls();
+    void ShowSupplyOf(const MapSprite& picture);
     void BuildTimers();
     bool FormKeyDown(int key);
     bool FormKeyPress(QChar key);
@@ -224,6 +227,7 @@ class TValdrenne : public QWidget, public Frontend {
     MapView* view_ = nullptr;
     std::array<FloatingPanel*, kPanelCount> panels_{};
     StrategicMapView* strategic_ = nullptr;
+    ArmySupplyControls* armySupply_ = nullptr;
 
     QTimer movementTicker_;
     QTimer playbackTicker_;

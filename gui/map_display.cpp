@@ -623,7 +623,11 @@ void MapDisplay::Update() {
         MapSprite* picture = Numbered(n);
         if (entry.SlotKind == kSlotWagon && picture->role == PictureRole::Wagon) {
             Wagon& w = gs.Wagon(entry.SlotIndex);
-            if (!w.InUse) continue;
+            // A wagon that delivered or was used up leaves the map with its marker.
+            if (!w.InUse) {
+                Park(*picture);
+                continue;
+            }
             const PixelPos pixel = HexToPixel(w.Column, w.Row);
             w.ScreenX = static_cast<std::int16_t>(pixel.x);
             w.ScreenY = static_cast<std::int16_t>(pixel.y);
@@ -733,6 +737,11 @@ void MapDisplay::ShowDrawRoute(int column, int row, std::span<const int> directi
         BringToFront(pos);
         StepHex(game_, d);
     }
+}
+
+void MapDisplay::BringPictureToFront(int number) {
+    if (number < 1 || number >= static_cast<int>(numberToPos_.size())) return;
+    BringToFront(numberToPos_[static_cast<std::size_t>(number)]);
 }
 
 void MapDisplay::PointAtHex(int column, int row) {

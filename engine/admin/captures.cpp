@@ -7,6 +7,8 @@
 #include "engine/admin/event_reports.h"
 #include "engine/admin/reports.h"
 #include "engine/map/hex_geometry.h"
+#include "engine/supply/depots.h"
+#include "engine/supply/supply_ledger.h"
 
 namespace corvel {
 
@@ -44,7 +46,8 @@ void Requisition(Game& game, City& city, int captor) {
         city.RequisitionLeft = static_cast<std::int16_t>(left);
     }
     city.Requisitioned = static_cast<std::int16_t>(raised);
-    city.Stock = static_cast<std::uint16_t>(std::min(kMaxCityStock, city.Stock + raised));
+    NoteSupplyFlow(game, SupplyFlow::Requisition, captor, raised);
+    NoteSupplyFlow(game, SupplyFlow::OverCap, captor, AddToStock(city.Stock, raised));
 }
 
 // The enemy's wounded near a fallen hospital go into captivity: they count as casualties of
@@ -143,6 +146,9 @@ int CapturingCorps(Game& game, int c, int captor) {
 void CaptureCity(Game& game, int c, int captor) {
     GameState& gs = game.state;
     City& city = gs.City(c);
+    // The depot changes hands with the city.
+    NoteSupplyFlow(game, SupplyFlow::CapturedOut, city.Owner, city.Stock);
+    NoteSupplyFlow(game, SupplyFlow::CapturedIn, captor, city.Stock);
     city.Owner = static_cast<std::uint8_t>(captor);
     DeclareWar(game);
     Requisition(game, city, captor);

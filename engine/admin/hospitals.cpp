@@ -2,6 +2,7 @@
 
 #include "engine/admin/reports.h"
 #include "engine/map/hex_geometry.h"
+#include "engine/supply/supply_ledger.h"
 
 namespace corvel {
 
@@ -32,6 +33,7 @@ void Recover(Game& game, int i, int c) {
     Division& d = gs.Division(i);
     City& city = gs.City(c);
     --city.Stock;
+    NoteSupplyFlow(game, SupplyFlow::Hospital, city.Owner, 1);
     --d.Wounded;
     ++d.Strength;
     AddReport(game, d.DivisionSide,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 #include "engine/admin/captures.h"
@@ -15,31 +16,20 @@ namespace {
 
 constexpr int kTownTerrain = 6;
 
-// One bit per side (France 1, Coalition 2) for every hex of the map.
-class SideGrid {
-  public:
-    void Mark(int column, int row, int side) {
-        if (GameState::OnMap(column, row)) bits_[Index(column, row)] |= Bit(side);
-    }
-    // The one side marked in the hex, or 0 for none or both.
-    int OnlySide(int column, int row) const {
-        switch (bits_[Index(column, row)]) {
-            case 1:
-                return kSideFrance;
-            case 2:
-                return kSideCoalition;
-            default:
-                return 0;
-        }
-    }
+std::size_t HexIndex(int column, int row) {
+    return static_cast<std::size_t>((column - 1) * kMapRows + (row - 1));
+}
 
-  private:
-    static std::size_t Index(int column, int row) {
-        return static_cast<std::size_t>((column - 1) * kMapRows + (row - 1));
-    }
-    static std::uint8_t Bit(int side) { return side == kSideFrance ? 1 : 2; }
-    std::array<std::uint8_t, kMapColumns * kMapRows> bits_{};
-};
+std::size_t SideSlot(int side) {
+    return side == kSideFrance ? 0 : 1;
+}
+
+// The one side counted in a hex, or 0 for none or both.
+int OnlySide(const std::array<std::uint8_t, 2>& count) {
+    if (count[0] != 0 && count[1] == 0) return kSideFrance;
+    if (count[1] != 0 && count[0] == 0) return kSideCoalition;
+    return 0;
+}
 
 bool SideOnMap(const Division& d) {
     return d.DivisionInUse && (d.DivisionSide == kSideFrance || d.DivisionSide == kSideCoalition) &&
@@ -56,19 +46,20 @@ void SetTerritory(GameState& gs, int column, int row, int side) {
     if (hex.Territory != side) hex.Territory = static_cast<std::int16_t>(side);
 }
 
-// Step 1: the hexes of the rectangle where only one side stands.
-void MarkHeldHexes(GameState& gs, const MapWindow& rect) {
-    SideGrid standing;
+using Forces = std::array<std::uint8_t, 3 * kDivisionCount>;
+
+// Where the divisions of each side stand, as the memo keeps it.
+Forces StandingDivisions(const GameState& gs) {
+    Forces forces{};
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
-        if (SideOnMap(d)) standing.Mark(d.DivisionColumn, d.DivisionRow, d.DivisionSide);
+        if (!SideOnMap(d)) continue;
+        const auto at = static_cast<std::size_t>(3 * (i - 1));
+        forces[at] = d.DivisionSide;
+        forces[at + 1] = d.DivisionColumn;
+        forces[at + 2] = d.DivisionRow;
     }
-    for (int column = rect.minColumn; column <= rect.maxColumn; ++column) {
-        for (int row = rect.minRow; row <= rect.maxRow; ++row) {
-            const int side = standing.OnlySide(column, row);
-            if (side != 0 && TerrainAt(gs, column, row) != 0) SetTerritory(gs, column, row, side);
-        }
-    }
+    return forces;
 }
 
 // The hexes within two of a hex, as column and row offsets; odd columns stand half a hex higher
@@ -93,29 +84,60 @@ const std::array<Offset, 19>& WithinTwo(int column) {
     return column % 2 != 0 ? kWithinTwoOfOddColumn : kWithinTwoOfEvenColumn;
 }
 
-// Step 2: the open ground of the whole window within reach of only one side. Only hexes near a
-// division can have a side in reach, so those are the ones visited.
-void MarkControlledGround(GameState& gs, const MapWindow& window) {
-    SideGrid reach;
-    for (int i = 1; i <= kDivisionCount; ++i) {
-        const Division& d = gs.Division(i);
-        if (!SideOnMap(d)) continue;
-        for (const Offset& o : WithinTwo(d.DivisionColumn))
-            reach.Mark(d.DivisionColumn + o.column, d.DivisionRow + o.row, d.DivisionSide);
+// Counts a division of `side` in (column, row) in (delta 1) or out (delta -1) of the memo.
+void Count(GroundMemo& memo, int side, int column, int row, int delta) {
+    const std::size_t s = SideSlot(side);
+    auto& standing = memo.standing[HexIndex(column, row)][s];
+    standing = static_cast<std::uint8_t>(standing + delta);
+    for (const Offset& o : WithinTwo(column)) {
+        const int c = column + o.column;
+        const int r = row + o.row;
+        if (!GameState::OnMap(c, r)) continue;
+        auto& reach = memo.reach[HexIndex(c, r)][s];
+        reach = static_cast<std::uint8_t>(reach + delta);
     }
-    for (int i = 1; i <= kDivisionCount; ++i) {
-        const Division& d = gs.Division(i);
-        if (!SideOnMap(d)) continue;
-        for (const Offset& o : WithinTwo(d.DivisionColumn)) {
-            const int column = d.DivisionColumn + o.column;
-            const int row = d.DivisionRow + o.row;
-            if (!InMapWindow(column, row, window)) continue;
-            const int side = reach.OnlySide(column, row);
-            if (side == 0) continue;
-            const int terrain = TerrainAt(gs, column, row);
-            if (terrain != 0 && terrain != kTownTerrain) SetTerritory(gs, column, row, side);
-        }
+}
+
+void MarkHeldHex(GameState& gs, const GroundMemo& memo, int column, int row) {
+    const int side = OnlySide(memo.standing[HexIndex(column, row)]);
+    if (side != 0 && TerrainAt(gs, column, row) != 0) SetTerritory(gs, column, row, side);
+}
+
+// Step 1: the hexes of the rectangle where only one side stands. A small rectangle (the hexes a
+// division left and entered) is looked at hex by hex; a large one from the divisions' places,
+// a hex with several divisions marked once for each, to the same side.
+void MarkHeldHexes(GameState& gs, const GroundMemo& memo, const MapWindow& rect) {
+    constexpr int kSmallRectangle = 16;
+    if ((rect.maxColumn - rect.minColumn + 1) * (rect.maxRow - rect.minRow + 1) <=
+        kSmallRectangle) {
+        for (int column = rect.minColumn; column <= rect.maxColumn; ++column)
+            for (int row = rect.minRow; row <= rect.maxRow; ++row)
+                if (GameState::OnMap(column, row)) MarkHeldHex(gs, memo, column, row);
+        return;
     }
+    const Forces& forces = memo.forces;
+    for (std::size_t at = 0; at < forces.size(); at += 3) {
+        if (forces[at] == 0) continue;
+        const int column = forces[at + 1];
+        const int row = forces[at + 2];
+        if (column >= rect.minColumn && column <= rect.maxColumn && row >= rect.minRow &&
+            row <= rect.maxRow)
+            MarkHeldHex(gs, memo, column, row);
+    }
+}
+
+// Step 2 for one hex: open ground of the window within reach of only one side.
+void MarkControlledHex(GameState& gs, const GroundMemo& memo, int column, int row) {
+    if (!GameState::OnMap(column, row) || !InMapWindow(column, row, memo.window)) return;
+    const int side = OnlySide(memo.reach[HexIndex(column, row)]);
+    if (side == 0) return;
+    const int terrain = TerrainAt(gs, column, row);
+    if (terrain != 0 && terrain != kTownTerrain) SetTerritory(gs, column, row, side);
+}
+
+bool SameWindow(const MapWindow& a, const MapWindow& b) {
+    return a.minColumn == b.minColumn && a.minRow == b.minRow && a.maxColumn == b.maxColumn &&
+           a.maxRow == b.maxRow;
 }
 
 MapWindow Clip(const MapWindow& rect, const MapWindow& window) {
@@ -123,13 +145,73 @@ MapWindow Clip(const MapWindow& rect, const MapWindow& window) {
             std::min(rect.maxColumn, window.maxColumn), std::min(rect.maxRow, window.maxRow)};
 }
 
+// Counts every division afresh and marks the ground of the whole window.
+void MarkAllGround(GameState& gs, GroundMemo& memo, const MapWindow& rect) {
+    memo.standing = {};
+    memo.reach = {};
+    for (std::size_t at = 0; at < memo.forces.size(); at += 3)
+        if (memo.forces[at] != 0)
+            Count(memo, memo.forces[at], memo.forces[at + 1], memo.forces[at + 2], 1);
+    MarkHeldHexes(gs, memo, Clip(rect, memo.window));
+    for (int column = memo.window.minColumn; column <= memo.window.maxColumn; ++column)
+        for (int row = memo.window.minRow; row <= memo.window.maxRow; ++row)
+            MarkControlledHex(gs, memo, column, row);
+}
+
+// Moves the divisions whose places changed in the counts and marks the ground again only
+// within two hexes of where they were and are: elsewhere nobody came into reach or left it, and
+// the ground stands as the last marking left it (only this routine writes territory without a
+// new hex table version, and its step 1 never contradicts its step 2).
+void MarkMovedGround(GameState& gs, GroundMemo& memo, const Forces& now, const MapWindow& rect) {
+    std::array<std::uint8_t, kDivisionCount> moved{};  // the divisions that moved, less one
+    int movedCount = 0;
+    // Most calls follow one division's turn: whole runs of unchanged places are passed over.
+    constexpr std::size_t kRun = 24;
+    for (std::size_t at = 0; at < now.size(); at += 3) {
+        if (at % kRun == 0 && at + kRun <= now.size() &&
+            std::memcmp(now.data() + at, memo.forces.data() + at, kRun) == 0) {
+            at += kRun - 3;
+            continue;
+        }
+        if (now[at] == memo.forces[at] && now[at + 1] == memo.forces[at + 1] &&
+            now[at + 2] == memo.forces[at + 2])
+            continue;
+        if (memo.forces[at] != 0)
+            Count(memo, memo.forces[at], memo.forces[at + 1], memo.forces[at + 2], -1);
+        if (now[at] != 0) Count(memo, now[at], now[at + 1], now[at + 2], 1);
+        moved[static_cast<std::size_t>(movedCount++)] = static_cast<std::uint8_t>(at / 3);
+    }
+    const Forces before = memo.forces;
+    memo.forces = now;
+    MarkHeldHexes(gs, memo, Clip(rect, memo.window));
+    for (int k = 0; k < movedCount; ++k) {
+        const std::size_t at = 3 * static_cast<std::size_t>(moved[static_cast<std::size_t>(k)]);
+        for (const Forces* places : {&before, &now}) {
+            const Forces& f = *places;
+            if (f[at] == 0) continue;
+            for (const Offset& o : WithinTwo(f[at + 1]))
+                MarkControlledHex(gs, memo, f[at + 1] + o.column, f[at + 2] + o.row);
+        }
+    }
+}
+
 }  // namespace
 
 void TerritoryAndCaptures(Game& game, const MapWindow& rect) {
     GameState& gs = game.state;
+    GroundMemo& memo = game.ground;
     const MapWindow window = MapWindowOf(gs);
-    MarkHeldHexes(gs, Clip(rect, window));
-    MarkControlledGround(gs, window);
+    const GameState::HexTableVersion hexes = std::as_const(gs).HexVersion();
+    const Forces now = StandingDivisions(gs);
+    if (memo.valid && memo.hexes == hexes && SameWindow(memo.window, window)) {
+        MarkMovedGround(gs, memo, now, rect);
+    } else {
+        memo.valid = true;
+        memo.hexes = hexes;
+        memo.window = window;
+        memo.forces = now;
+        MarkAllGround(gs, memo, rect);
+    }
 
     for (int c = 1; c <= kCityCount; ++c) {
         const City& city = gs.City(c);

@@ -1,5 +1,8 @@
 #include "visibility.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "engine/command/report_messages.h"
@@ -9,10 +12,6 @@
 namespace corvel {
 
 namespace {
-
-bool Enemies(const Division& a, const Division& b) {
-    return a.DivisionSide != 0 && b.DivisionSide != 0 && a.DivisionSide != b.DivisionSide;
-}
 
 // A class-2 river on the side between two neighbouring hexes, with no usable road across it,
 // hides each from the other.
@@ -56,33 +55,76 @@ bool WithinSight(const GameState& gs, const Division& d, const Division& other) 
     return InSight(gs, PositionOf(d), PositionOf(other), 1);
 }
 
-int Distance(const Division& a, const Division& b) {
-    return HexDistance(a.DivisionColumn, a.DivisionRow, b.DivisionColumn, b.DivisionRow);
-}
-
-void MarkContacts(GameState& gs) {
-    // The divisions on the map, gathered once: every pair of them is looked at, 49 times a day.
-    struct Placed {
+// The divisions in use, gathered once for the hour and sorted by column: no two hexes are nearer
+// than their columns are apart, so the divisions within a few hexes of a place are found among a
+// narrow band of columns instead of among them all. Sight runs 49 times a day.
+class DivisionsByColumn {
+  public:
+    struct Entry {
         int index;
         int side;
         int column;
         int row;
     };
-    std::vector<Placed> placed;
-    placed.reserve(kDivisionCount);
-    for (int i = 1; i <= kDivisionCount; ++i) {
-        Division& d = gs.Division(i);
-        if (!d.DivisionInUse) continue;
+
+    explicit DivisionsByColumn(const GameState& gs) {
+        std::array<int, kColumns + 1> count{};
+        for (int i = 1; i <= kDivisionCount; ++i) {
+            const Division& d = gs.Division(i);
+            if (d.DivisionInUse) ++count[static_cast<std::size_t>(d.DivisionColumn) + 1];
+        }
+        for (std::size_t c = 1; c <= kColumns; ++c)
+            count[c] += count[c - 1];
+        first_ = count;
+        entries_.resize(static_cast<std::size_t>(count[kColumns]));
+        // Counting sort: within a column the divisions stay in index order.
+        for (int i = 1; i <= kDivisionCount; ++i) {
+            const Division& d = gs.Division(i);
+            if (!d.DivisionInUse) continue;
+            entries_[static_cast<std::size_t>(count[d.DivisionColumn]++)] = {
+                i, d.DivisionSide, d.DivisionColumn, d.DivisionRow};
+        }
+    }
+
+    // Every division in use, by column.
+    std::span<const Entry> All() const { return entries_; }
+    // The divisions whose column lies within `reach` of the column.
+    std::span<const Entry> Near(int column, int reach) const {
+        const int low = std::clamp(column - reach, 0, kColumns);
+        const int high = std::clamp(column + reach + 1, 0, kColumns);
+        const auto begin = static_cast<std::size_t>(first_[static_cast<std::size_t>(low)]);
+        const auto end = static_cast<std::size_t>(first_[static_cast<std::size_t>(high)]);
+        return std::span<const Entry>(entries_).subspan(begin, end - begin);
+    }
+    // The indices of those of them within `reach` hexes of the hex for which `wanted` holds, in
+    // index order, as the rules that draw rolls or send reports for each must visit them.
+    template <typename Wanted>
+    void InIndexOrder(HexPos at, int reach, Wanted wanted, std::vector<int>& out) const {
+        out.clear();
+        for (const Entry& e : Near(at.column, reach))
+            if (HexDistance(at.column, at.row, e.column, e.row) <= reach && wanted(e))
+                out.push_back(e.index);
+        std::sort(out.begin(), out.end());
+    }
+
+  private:
+    static constexpr int kColumns = 256;  // a column is a byte
+    std::array<int, kColumns + 1> first_{};
+    std::vector<Entry> entries_;
+};
+
+void MarkContacts(GameState& gs, const DivisionsByColumn& placed) {
+    for (const DivisionsByColumn::Entry& a : placed.All()) {
+        Division& d = gs.Division(a.index);
         d.InContact = 0;
         d.Spotted = 0;
-        placed.push_back({i, d.DivisionSide, d.DivisionColumn, d.DivisionRow});
     }
-    for (const Placed& a : placed) {
+    for (const DivisionsByColumn::Entry& a : placed.All()) {
+        if (a.side == 0) continue;
         Division& d = gs.Division(a.index);
-        for (const Placed& b : placed) {
-            if (a.side == 0 || b.side == 0 || a.side == b.side) continue;
+        for (const DivisionsByColumn::Entry& b : placed.Near(a.column, 1)) {
+            if (b.side == 0 || a.side == b.side) continue;
             if (a.column == b.column && a.row == b.row) d.InContact = 1;
-            // Most pairs are far apart: the distance settles them without looking at the sides.
             if (HexDistance(a.column, a.row, b.column, b.row) <= 1 &&
                 WithinSight(gs, d, gs.Division(b.index)))
                 d.Spotted = 1;
@@ -90,9 +132,10 @@ void MarkContacts(GameState& gs) {
     }
 }
 
-void Observe(Game& game) {
+void Observe(Game& game, const DivisionsByColumn& placed) {
     GameState& gs = game.state;
     const int fog = gs.Header().FogLevel;
+    std::vector<int> near;
     for (int i = 1; i <= kDivisionCount; ++i) {
         Division& observer = gs.Division(i);
         if (!observer.DivisionInUse) continue;
@@ -100,14 +143,18 @@ void Observe(Game& game) {
             observer.Spotted = 1;
             continue;
         }
+        const int side = observer.DivisionSide;
+        if (side == 0) continue;
         const int range = observer.UnitType == kCavalry ? 2 : 1;
-        for (int j = 1; j <= kDivisionCount; ++j) {
+        placed.InIndexOrder(
+            PositionOf(observer), range,
+            [side](const DivisionsByColumn::Entry& e) { return e.side != 0 && e.side != side; },
+            near);
+        for (const int j : near) {
             Division& seen = gs.Division(j);
-            if (!seen.DivisionInUse || seen.Spotted || !Enemies(observer, seen)) continue;
+            if (seen.Spotted) continue;
             // A class-2 river hides the far bank from observers as it does from neighbours.
-            if (Distance(observer, seen) > range ||
-                !InSight(gs, PositionOf(observer), PositionOf(seen), range))
-                continue;
+            if (!InSight(gs, PositionOf(observer), PositionOf(seen), range)) continue;
             seen.Spotted = 1;
             observer.Spotted = 1;
             if (fog == kFogReportsOnly && (seen.DivisionColumn != seen.DivReportedColumn ||
@@ -119,19 +166,17 @@ void Observe(Game& game) {
 
 // Under "reports only" each side hears, city by city, of the enemy strength within three hexes,
 // most of the time only as a rough guess around it.
-void EstimateFromReports(Game& game) {
+void EstimateFromReports(Game& game, const DivisionsByColumn& placed) {
     GameState& gs = game.state;
     for (int side = 1; side <= kSideCount; ++side) {
         for (int c = 1; c <= kCityCount; ++c) {
             City& city = gs.City(c);
             if (!city.InUse) continue;
             int sum = 0;
-            for (int i = 1; i <= kDivisionCount; ++i) {
-                const Division& d = gs.Division(i);
-                if (d.DivisionInUse && d.DivisionSide != 0 && d.DivisionSide != side &&
-                    HexDistance(d.DivisionColumn, d.DivisionRow, city.Column, city.Row) <= 3)
-                    sum += d.Strength;
-            }
+            for (const DivisionsByColumn::Entry& e : placed.Near(city.Column, 3))
+                if (e.side != 0 && e.side != side &&
+                    HexDistance(e.column, e.row, city.Column, city.Row) <= 3)
+                    sum += gs.Division(e.index).Strength;
             if (sum != 0 && game.random.R(100) > 19) {
                 const int guess = game.random.R(sum) + game.random.R(sum) + game.random.R(sum) +
                                   game.random.R(sum);
@@ -145,17 +190,19 @@ void EstimateFromReports(Game& game) {
 // Otherwise news comes only from next to a city: its holder hears of enemies at its gates (who
 // are seen), and the other side of the holder's troops beside it, which is what the
 // intelligence report lists for the cities it does not hold.
-void EstimateAtTheGates(Game& game) {
+void EstimateAtTheGates(Game& game, const DivisionsByColumn& placed) {
     GameState& gs = game.state;
+    std::vector<int> near;
     for (int c = 1; c <= kCityCount; ++c) {
         City& city = gs.City(c);
         const int owner = city.Owner;
         if (!city.InUse || (owner != kSideFrance && owner != kSideCoalition)) continue;
         const int other = owner == kSideFrance ? kSideCoalition : kSideFrance;
-        for (int i = 1; i <= kDivisionCount; ++i) {
+        placed.InIndexOrder(
+            {city.Column, city.Row}, 1,
+            [](const DivisionsByColumn::Entry& e) { return e.side != 0; }, near);
+        for (const int i : near) {
             Division& d = gs.Division(i);
-            if (!d.DivisionInUse || d.DivisionSide == 0) continue;
-            if (HexDistance(d.DivisionColumn, d.DivisionRow, city.Column, city.Row) > 1) continue;
             const int strength = d.Strength;
             const auto estimate =
                 static_cast<std::int16_t>((game.random.R(strength) + game.random.R(strength)) / 2);
@@ -173,15 +220,16 @@ void EstimateAtTheGates(Game& game) {
 
 void UpdateVisibility(Game& game) {
     GameState& gs = game.state;
-    MarkContacts(gs);
+    const DivisionsByColumn placed(gs);
+    MarkContacts(gs, placed);
     for (int c = 1; c <= kCityCount; ++c)
         for (int side = 1; side <= kSideCount; ++side)
             gs.City(c).EnemyEstimate[static_cast<std::size_t>(side)] = 0;
-    Observe(game);
+    Observe(game, placed);
     if (gs.Header().FogLevel == kFogReportsOnly)
-        EstimateFromReports(game);
+        EstimateFromReports(game, placed);
     else
-        EstimateAtTheGates(game);
+        EstimateAtTheGates(game, placed);
     if (game.hour >= 1 && game.hour <= kTraceSteps) {
         for (int i = 1; i <= kDivisionCount; ++i) {
             Division& d = gs.Division(i);

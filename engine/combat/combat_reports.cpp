@@ -4,13 +4,12 @@
 #include <vector>
 
 #include "engine/combat/battle_records.h"
+#include "engine/command/report_messages.h"
 #include "engine/movement/step_reports.h"
 
 namespace corvel {
 
 namespace {
-
-constexpr int kReportedDivisions = 12;
 
 int HitsOverRounds(const PerSideRound<I16>& block, int side) {
     int sum = 0;
@@ -94,42 +93,8 @@ void SendCorpsReport(Game& game, int corps) {
     const int slot = AllocateCorpsReport(gs);
     if (slot == 0) return;
     CorpsReport& report = gs.CorpsReport(slot);
-    report.InUse = 1;
-    report.ReportDate = gs.Header().CurrentDate;
-    report.ReportHour = static_cast<U8>(game.hour);
-    report.DestinationArmy = c.CorpsArmy;
-    report.Side = c.CorpsSide;
-    report.MsgColumn = c.CorpsColumn;
-    report.MsgRow = c.CorpsRow;
-    report.HqColumn = gs.Army(c.CorpsArmy).HqColumn;
-    report.HqRow = gs.Army(c.CorpsArmy).HqRow;
-    report.Corps = static_cast<std::int16_t>(corps);
-    report.Infantry = c.InfantryStrength;
-    report.Cavalry = c.CavalryStrength;
-    report.Artillery = c.ArtilleryStrength;
-    report.Morale = c.CorpsMorale;
-    report.Stress = c.Stress;
-    report.CorpsColumn = c.CorpsColumn;
-    report.CorpsRow = c.CorpsRow;
-    report.SupplyCity = c.SupplyCity;
-    report.SupplyStock = static_cast<std::int16_t>(c.SupplyStock.Get());
-    report.OrdersDate = c.OrdersDate;
-    report.OnObjective = c.ObjectiveColumn == c.CorpsColumn && c.ObjectiveRow == c.CorpsRow ? 1 : 0;
-    report.ToTheGuns = c.ToTheGuns;
-    int k = 0;
-    for (int i = 1; i <= kDivisionCount && k < kReportedDivisions; ++i) {
-        const Division& d = gs.Division(i);
-        if (!d.DivisionInUse || d.DivisionCorps != corps) continue;
-        ++k;
-        report.Division[k] = static_cast<std::int16_t>(i);
-        report.DivisionHex[k] = HexBytes{d.DivisionColumn, d.DivisionRow};
-        report.DivisionMorale[k] = d.Morale;
-        report.DivisionFatigue[k] = d.Fatigue;
-        report.DivisionStrength[k] = d.Strength;
-        report.DivisionStragglers[k] = d.Stragglers;
-        report.DivisionWounded[k] = d.Wounded;
-        report.DivisionUnsupplied[k] = d.DaysUnsupplied;
-    }
+    StampReport(game, report, c.CorpsArmy, c.CorpsSide, c.CorpsColumn, c.CorpsRow);
+    FillCorpsSummary(gs, report, corps, true);
 }
 
 }  // namespace corvel

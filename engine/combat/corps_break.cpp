@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/admin/reports.h"
+#include "engine/movement/force_lookups.h"
 #include "engine/movement/withdraw_step.h"
 #include "engine/state/forces.h"
 
@@ -13,14 +14,18 @@ namespace {
 constexpr int kShattered = 0;
 constexpr int kShatteredNoticeLength = 39;
 
-// The part of the new stress limit a division brings, by its nation.
+// The part of the new stress limit a division brings, by its nation. French allies and Swedes
+// bring as much as Prussians and Austrians: without a share of their own, a corps of them would
+// come out of its first break with no stress gauge at all.
 int StressLimitShare(Game& game, int nation) {
     switch (nation) {
         case kFrance:
         case kRussia:
             return 1 + game.random.R(3);
+        case kFrenchAllies:
         case kAustria:
         case kPrussia:
+        case kSweden:
             return 1 + game.random.R(2);
         default:
             return 0;
@@ -70,9 +75,8 @@ void CorpsBreakCheck(Game& game) {
     for (int c = 1; c <= kCorpsCount; ++c) {
         const Corps& corps = game.state.Corps(c);
         if (!corps.CorpsInUse || corps.CorpsStance == kShattered) continue;
-        // A limit below 1 (a corps of allied divisions starts with 0) is taken as 1: a corps
-        // under no stress at all does not break.
-        if (corps.Stress >= std::max<int>(corps.StressLimit, 1)) BreakCorps(game, c);
+        // A corps without a stress gauge (a limit of 0 or below) never breaks.
+        if (HasStressLimit(corps) && corps.Stress >= corps.StressLimit) BreakCorps(game, c);
     }
 }
 

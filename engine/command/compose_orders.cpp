@@ -6,6 +6,8 @@
 #include "engine/command/order_codes.h"
 #include "engine/map/map_queries.h"
 #include "engine/state/forces.h"
+#include "engine/state/places.h"
+#include "engine/supply/supply_source.h"
 
 namespace corvel {
 
@@ -163,7 +165,10 @@ void OpenCorpsPanel(Game& game, int corps) {
             c.NewObjectiveRow = c.ObjectiveRow;
         }
     }
-    if (c.OrderedSupplySource == kNoSupplyChange) c.OrderedSupplySource = c.SupplySource;
+    // Read through SupplySourceDepot: a corps on its army's line (stored 0 or 255) orders no
+    // change, one on a depot orders that depot again.
+    if (c.OrderedSupplySource == kNoSupplyChange)
+        c.OrderedSupplySource = static_cast<std::int16_t>(SupplySourceDepot(c));
 }
 
 void ClearComposedCorpsOrder(Game& game, int corps) {
@@ -232,7 +237,9 @@ std::vector<int> SupplySourceChoices(const Game& game, int corps) {
     if (c.CorpsArmy >= 1 && c.CorpsArmy <= kArmyCount) choices.push_back(kArmySupplySystem);
     for (int i = 1; i <= kCityCount; ++i) {
         const City& city = gs.City(i);
-        if (city.InUse && city.Owner == game.viewingSide && city.Stock > 0 && city.Size > 0)
+        if (city.InUse && city.Size > 0 &&
+            CityOwnerAsKnown(gs, i, game.viewingSide) == game.viewingSide &&
+            CityStockAsKnown(gs, i, game.viewingSide) > 0)
             choices.push_back(i);
     }
     return choices;
@@ -245,7 +252,7 @@ std::string CanSetSupplySource(const Game& game, int corps, int source) {
         if (choice == source) return {};
     if (source == kArmySupplySystem) return CorpsLabel(game, corps) + " belongs to no army";
     if (std::string why = CanUseCity(gs, source); !why.empty()) return why;
-    if (gs.City(source).Owner != game.viewingSide)
+    if (CityOwnerAsKnown(gs, source, game.viewingSide) != game.viewingSide)
         return CityLabel(gs, source) + " is not held by " + SideName(game.viewingSide);
     return CityLabel(gs, source) + " has no supplies to draw on";
 }

@@ -33,7 +33,8 @@ std::string CanSendFromArmy(const Game& game, int army);
 
 // Opening the corps panel shows the order in force as the starting point of the new one: the
 // march to the guns as it stands, the last objective of the chain when none is being composed,
-// and the supply source in force.
+// and the supply source in force when none is being ordered (a depot in force is ordered again,
+// the army's line, stored 0, stays "no change").
 void OpenCorpsPanel(Game& game, int corps);
 // Every composed field of the corps or division back to "no change" (as at the start of orders,
 // and no new retreat city).
@@ -52,7 +53,8 @@ void SetCorpsUrgency(Game& game, int corps, int urgency);
 void SetCorpsRest(Game& game, int corps, bool rest);
 void SetCorpsToTheGuns(Game& game, int corps, bool toTheGuns);
 // The supply sources the corps may be ordered to: 255 (its army's line of communication) first
-// when it has an army, then the ordering side's cities with supplies.
+// when it has an army, then the towns of the ordering side with supplies, as that side knows
+// them (under "reports only" from its last reports).
 std::vector<int> SupplySourceChoices(const Game& game, int corps);
 std::string CanSetSupplySource(const Game& game, int corps, int source);
 void SetSupplySource(Game& game, int corps, int source);

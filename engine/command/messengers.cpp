@@ -1,10 +1,9 @@
 #include "messengers.h"
 
-#include "engine/admin/reports.h"
-#include "engine/command/order_codes.h"
 #include "engine/command/receive_orders.h"
 #include "engine/movement/advance_step.h"
 #include "engine/movement/route_operations.h"
+#include "engine/supply/depots.h"
 
 namespace corvel {
 
@@ -76,10 +75,6 @@ Delivery Deliver(Game& game, int i, const Recipient& recipient) {
             break;
     }
     return Delivery::Dropped;
-}
-
-std::string CityName(const GameState& gs, int city) {
-    return gs.City(city).Name.Str();
 }
 
 }  // namespace
@@ -193,46 +188,8 @@ std::string TravelTimeText(TravelTime time) {
 }
 
 bool DeliverCityOrder(Game& game, int city, int messenger) {
-    GameState& gs = game.state;
-    const Messenger& m = gs.Messenger(messenger);
-    if (city < 1 || city > kCityCount) return false;
-    City& target = gs.City(city);
-    const int side = m.MsgSide;
-    // Orders for a city that has changed hands are dropped.
-    if (side < 1 || side > kSideCount || target.Owner != side) return false;
-    const int army = m.MsgFromArmy;
-    const bool armyKnown = army >= 1 && army <= kArmyCount;
-
-    switch (m.MsgCityOrder) {
-        case kCityOrderCommCentre:
-            if (!armyKnown) return false;
-            gs.Army(army).CommCentre = static_cast<std::uint8_t>(city);
-            gs.Army(army).LocCut = 0;
-            AddReport(game, side, "New communication centre setting up at " + CityName(gs, city));
-            return true;
-        case kCityOrderHospital: {
-            if (!armyKnown) return false;
-            for (int c = 1; c <= kCityCount; ++c) {
-                City& other = gs.City(c);
-                if (other.Owner == side && other.HospitalLevel != 0) other.HospitalLevel = 0;
-            }
-            // The old hospital closes before the new one opens, so a hospital set up again in
-            // the same city stays open; an army without one has no old hospital to close.
-            Army& a = gs.Army(army);
-            if (a.HospitalCity >= 1 && a.HospitalCity <= kCityCount)
-                gs.City(a.HospitalCity).HospitalLevel = 0;
-            target.HospitalLevel = 1;
-            a.HospitalCity = static_cast<std::uint8_t>(city);
-            AddReport(game, side, "New hospital setting up at " + CityName(gs, city));
-            return true;
-        }
-        case kCityOrderBurnDepot:
-            target.Stock = 0;
-            AddReport(game, target.Owner, CityName(gs, city) + " (depot) burnt.)");
-            return true;
-        default:
-            return false;
-    }
+    // What the order does at the city is the supply rule's.
+    return ApplySupplyOrder(game, city, messenger);
 }
 
 }  // namespace corvel

@@ -49,8 +49,9 @@ TravelTime TravelTimeEstimate(Game& game, int side, HexPos from, HexPos to);
 // "2 days ,5 hours ", "9 hours ", "1 days ": the estimate as the send dialog writes it.
 std::string TravelTimeText(TravelTime time);
 
-// A messenger on the hex of the city it was sent to carries out its order there, provided the
-// city is still held by the messenger's side. Returns whether the order was carried out.
+// A messenger on the hex of the city it was sent to hands over its order there: the supply rule
+// `ApplySupplyOrder` carries it out, provided the city is still held by the messenger's side.
+// Returns whether the order was carried out.
 bool DeliverCityOrder(Game& game, int city, int messenger);
 
 }  // namespace corvel

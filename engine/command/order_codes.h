@@ -30,10 +30,6 @@ inline constexpr int kDivisionRegular = 4;
 inline constexpr int kDivisionQuick = 6;
 inline constexpr int kDivisionForced = 8;
 
-// A composed or carried supply source that leaves the corps' supply as it is. (255, the other
-// marker, sends the corps back to its army's line of communication.)
-inline constexpr int kNoSupplyChange = 0;
-
 // What a messenger to a city orders there (`MsgCityOrder`).
 inline constexpr int kCityOrderCommCentre = 0;
 inline constexpr int kCityOrderHospital = 1;

@@ -3,6 +3,7 @@
 #include "engine/admin/reports.h"
 #include "engine/command/order_codes.h"
 #include "engine/state/forces.h"
+#include "engine/supply/supply_source.h"
 
 namespace corvel {
 
@@ -52,16 +53,6 @@ void PlaceObjective(Corps& c, const Messenger& m) {
     *row = m.MsgObjectiveRow;
 }
 
-void ApplySupplySource(GameState& gs, Corps& c, int source) {
-    if (source == kArmySupplySystem) {
-        c.SupplySource = 0;
-        const int army = c.CorpsArmy;
-        if (army >= 1 && army <= kArmyCount) c.SupplyCity = gs.Army(army).CommCentre;
-    } else if (IsCity(source)) {
-        c.SupplySource = static_cast<std::int16_t>(source);
-    }
-}
-
 // Corps orders stir the corps' divisions: each may add to the corps' stress.
 void RaiseStress(Game& game, int corps) {
     GameState& gs = game.state;
@@ -97,7 +88,7 @@ bool ReceiveCorpsOrders(Game& game, int corps, int messenger) {
                       " has received new orders.");
 
     if (IsCity(m.MsgRetreatCity)) c.RetreatCity = m.MsgRetreatCity;
-    if (m.MsgSupplySource != kNoSupplyChange) ApplySupplySource(gs, c, m.MsgSupplySource);
+    ApplySupplySourceOrder(gs, corps, m.MsgSupplySource);
     if (m.MsgRestDay) c.RestOrdered = 1;
     if (!shattered) {
         c.ToTheGuns = m.MsgToTheGuns;

@@ -201,36 +201,10 @@ void StepUnitReports(Game& game) {
     }
 }
 
-template <typename Report>
-void Stamp(const Game& game, Report& report, int army, int side, int column, int row) {
-    const GameState& gs = game.state;
-    report.InUse = 1;
-    report.ReportDate = gs.Header().CurrentDate;
-    report.ReportHour = static_cast<std::uint8_t>(game.hour);
-    report.DestinationArmy = static_cast<std::int16_t>(army);
-    report.Side = static_cast<std::uint8_t>(side);
-    report.MsgColumn = static_cast<std::uint8_t>(column);
-    report.MsgRow = static_cast<std::uint8_t>(row);
-    report.HqColumn = gs.Army(army).HqColumn;
-    report.HqRow = gs.Army(army).HqRow;
-}
-
 }  // namespace
 
-int SendCorpsSituationReport(Game& game, int corps) {
-    GameState& gs = game.state;
-    if (corps < 1 || corps > kCorpsCount) return 0;
+void FillCorpsSummary(const GameState& gs, CorpsReport& report, int corps, bool divisions) {
     const Corps& c = gs.Corps(corps);
-    if (!c.CorpsInUse || c.ArrivalDay != 0) return 0;
-    const int side = c.CorpsSide;
-    const int army = c.CorpsArmy;
-    if (!IsSide(side) || !gs.Side(side).HumanPlayed) return 0;
-    if (army < 1 || army > kArmyCount || !gs.Army(army).ArmyInUse) return 0;
-    const int slot = AllocateCorpsReport(gs);
-    if (slot == 0) return 0;
-
-    CorpsReport& report = gs.CorpsReport(slot);
-    Stamp(game, report, army, side, c.CorpsColumn, c.CorpsRow);
     report.Corps = static_cast<std::int16_t>(corps);
     report.Infantry = c.InfantryStrength;
     report.Cavalry = c.CavalryStrength;
@@ -241,10 +215,11 @@ int SendCorpsSituationReport(Game& game, int corps) {
     report.CorpsColumn = c.CorpsColumn;
     report.CorpsRow = c.CorpsRow;
     report.SupplyCity = c.SupplyCity;
-    report.SupplyStock = static_cast<std::int16_t>(c.SupplyStock);
+    report.SupplyStock = static_cast<std::int16_t>(c.SupplyStock.Get());
     report.OrdersDate = c.OrdersDate;
     report.OnObjective = c.CorpsColumn == c.ObjectiveColumn && c.CorpsRow == c.ObjectiveRow ? 1 : 0;
     report.ToTheGuns = c.ToTheGuns;
+    if (!divisions) return;
     int k = 0;
     for (int i = 1; i <= kDivisionCount && k < kMaxReportedDivisions; ++i) {
         const Division& d = gs.Division(i);
@@ -260,6 +235,22 @@ int SendCorpsSituationReport(Game& game, int corps) {
         report.DivisionWounded[entry] = d.Wounded;
         report.DivisionUnsupplied[entry] = d.DaysUnsupplied;
     }
+}
+
+int SendCorpsSituationReport(Game& game, int corps) {
+    GameState& gs = game.state;
+    if (corps < 1 || corps > kCorpsCount) return 0;
+    const Corps& c = gs.Corps(corps);
+    if (!c.CorpsInUse || c.ArrivalDay != 0) return 0;
+    const int side = c.CorpsSide;
+    const int army = c.CorpsArmy;
+    if (!IsSide(side) || !gs.Side(side).HumanPlayed) return 0;
+    if (army < 1 || army > kArmyCount || !gs.Army(army).ArmyInUse) return 0;
+    const int slot = AllocateCorpsReport(gs);
+    if (slot == 0) return 0;
+    CorpsReport& report = gs.CorpsReport(slot);
+    StampReport(game, report, army, side, c.CorpsColumn, c.CorpsRow);
+    FillCorpsSummary(gs, report, corps, true);
     return slot;
 }
 
@@ -281,7 +272,7 @@ void SendUnitReport(Game& game, int observer, int sighted) {
     const int slot = AllocateUnitReport(gs);
     if (slot == 0) return;
     UnitReport& report = gs.UnitReport(slot);
-    Stamp(game, report, army, side, seen.DivisionColumn, seen.DivisionRow);
+    StampReport(game, report, army, side, seen.DivisionColumn, seen.DivisionRow);
     report.Division = static_cast<std::int16_t>(sighted);
     report.SightedColumn = seen.DivisionColumn;
     report.SightedRow = seen.DivisionRow;

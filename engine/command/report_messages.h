@@ -7,6 +7,27 @@
 
 namespace corvel {
 
+// The travel fields of a report setting out now, from the hex to the army's headquarters, for the
+// side; the army must be in range.
+template <typename Report>
+void StampReport(const Game& game, Report& report, int army, int side, int column, int row) {
+    const GameState& gs = game.state;
+    report.InUse = 1;
+    report.ReportDate = gs.Header().CurrentDate;
+    report.ReportHour = static_cast<std::uint8_t>(game.hour);
+    report.DestinationArmy = static_cast<std::int16_t>(army);
+    report.Side = static_cast<std::uint8_t>(side);
+    report.MsgColumn = static_cast<std::uint8_t>(column);
+    report.MsgRow = static_cast<std::uint8_t>(row);
+    report.HqColumn = gs.Army(army).HqColumn;
+    report.HqRow = gs.Army(army).HqRow;
+}
+
+// What a corps report says of the corps: its strengths, morale, stance, stress, hex, supply, last
+// orders, whether it stands on its objective and marches to the guns; with `divisions`, also the
+// state of its divisions in use, in index order, up to 12.
+void FillCorpsSummary(const GameState& gs, CorpsReport& report, int corps, bool divisions);
+
 // The corps' situation report to its army headquarters: its strengths, morale, stress, supply,
 // position and those of up to 12 of its divisions. Sent only for a corps in use and on the map
 // whose side a person plays (the computer needs no reports), whichever side the window shows.

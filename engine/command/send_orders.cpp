@@ -5,12 +5,13 @@
 #include "engine/command/order_codes.h"
 #include "engine/map/map_queries.h"
 #include "engine/state/forces.h"
+#include "engine/state/places.h"
+#include "engine/supply/supply_source.h"
 
 namespace corvel {
 
 namespace {
 
-constexpr int kMaxListedDivisions = 10;
 constexpr int kMaxCarriedDivisions = 12;
 constexpr int kMinCitySize = 2;  // for an operations centre or a hospital
 
@@ -78,9 +79,22 @@ std::string TravelText(Game& game, int side, int army, HexPos to) {
     return "Travel time :  " + TravelTimeText(time);
 }
 
+// Whether the order asks a shattered corps to march: a new objective (opening the panel copies
+// the last one in force, which is no new order), an urgency, a stance or the march to the guns.
+// The day's totals leave 0 in the composed fields, which orders nothing.
 bool ShatteredLimitsBroken(const Corps& c) {
-    return c.NewObjectiveColumn != kNoNewOrder || c.NewMarchUrgency != kNoNewOrder ||
-           c.NewStance != kNoNewOrder || c.ToTheGunsOrdered != c.ToTheGuns;
+    HexPos last{c.ObjectiveColumn, c.ObjectiveRow};
+    if (c.Objective3Column != 0)
+        last = {c.Objective3Column, c.Objective3Row};
+    else if (c.Objective2Column != 0)
+        last = {c.Objective2Column, c.Objective2Row};
+    const HexPos ordered{c.NewObjectiveColumn, c.NewObjectiveRow};
+    if (GameState::OnMap(ordered.column, ordered.row) && ordered != last) return true;
+    const int urgency = c.NewMarchUrgency;
+    if (urgency == kCorpsCautious || urgency == kCorpsRegular || urgency == kCorpsForced)
+        return true;
+    if (c.NewStance >= kCorpsWithdraw && c.NewStance <= kCorpsEngage) return true;
+    return c.ToTheGunsOrdered != c.ToTheGuns;
 }
 
 }  // namespace
@@ -88,7 +102,7 @@ bool ShatteredLimitsBroken(const Corps& c) {
 std::vector<OrderListEntry> CorpsOrderList(const GameState& gs, int corps) {
     std::vector<OrderListEntry> list;
     for (const int i : DivisionsOfCorps(gs, corps)) {
-        if (static_cast<int>(list.size()) == kMaxListedDivisions) break;
+        if (static_cast<int>(list.size()) == kMaxCarriedDivisions) break;
         const Division& d = gs.Division(i);
         std::string arm;
         switch (d.UnitType) {
@@ -121,10 +135,11 @@ OrderDialogTexts CorpsOrderTexts(Game& game, int corps) {
         texts.rest = column ? "Rest the column" : "Rest the corps";
     }
     texts.toTheGuns = c.ToTheGunsOrdered ? "March to the guns" : "Do not march to the guns";
-    if (c.OrderedSupplySource == kArmySupplySystem)
+    const SupplySourceOrder supply = ReadSupplySourceOrder(c.OrderedSupplySource);
+    if (supply.choice == SupplySourceChoice::ArmyLine)
         texts.supply = " Remain with Army LOC";
-    else if (IsCity(c.OrderedSupplySource))
-        texts.supply = " Independent : " + CityLabel(gs, c.OrderedSupplySource);
+    else if (supply.choice == SupplySourceChoice::Depot)
+        texts.supply = " Independent : " + CityLabel(gs, supply.depot);
     switch (c.NewStance) {
         case kCorpsWithdraw:
             texts.stance = "Withdraw";
@@ -197,9 +212,8 @@ int SendCorpsOrders(Game& game, int corps, bool additional, std::span<const int>
     m.MsgRestDay = c.RestDayOrdered ? 1 : 0;
     m.MsgToTheGuns = c.ToTheGunsOrdered ? 1 : 0;
     m.MsgRetreatCity = IsCity(c.NewRetreatCity) ? c.NewRetreatCity.Get() : std::int16_t{0};
-    const int source = c.OrderedSupplySource;
     m.MsgSupplySource = static_cast<std::int16_t>(
-        source == kArmySupplySystem || IsCity(source) ? source : kNoSupplyChange);
+        SupplySourceOrderValue(ReadSupplySourceOrder(c.OrderedSupplySource)));
     m.MsgAdditional = additional ? 1 : 0;
     int k = 0;
     for (const int division : divisions) {
@@ -234,18 +248,20 @@ int SendDivisionOrders(Game& game, int division) {
 
 std::vector<int> CityOrderChoices(const Game& game, int army, int order) {
     const GameState& gs = game.state;
-    const int side = gs.Army(army).ArmyNation;
     std::vector<int> choices;
+    if (army < 1 || army > kArmyCount) return choices;
+    const int side = gs.Army(army).ArmyNation;
     for (int i = 1; i <= kCityCount; ++i) {
         const City& city = gs.City(i);
-        if (!city.InUse || city.Owner != side) continue;
-        if (order == kCityOrderBurnDepot ? city.Stock > 0 : city.Size >= kMinCitySize)
+        if (!city.InUse || CityOwnerAsKnown(gs, i, side) != side) continue;
+        if (order == kCityOrderBurnDepot ? CityStockAsKnown(gs, i, side) > 0
+                                         : city.Size >= kMinCitySize)
             choices.push_back(i);
     }
     return choices;
 }
 
-std::string CanSendCityOrder(const Game& game, int army, int city, int order) {
+std::string CanChooseCityOrder(const Game& game, int army, int order) {
     if (std::string why = CanOrderArmy(game, army); !why.empty()) return why;
     const GameState& gs = game.state;
     if (std::string why = CanSendFromArmy(game, army); !why.empty()) return why;
@@ -255,20 +271,30 @@ std::string CanSendCityOrder(const Game& game, int army, int city, int order) {
     if (order == kCityOrderHospital && gs.Army(army).LocCut)
         return "The line of communication of " + ArmyLabel(gs, army) +
                " is cut: no hospital can be set up";
+    return {};
+}
+
+std::string CanSendCityOrder(const Game& game, int army, int city, int order) {
+    if (std::string why = CanChooseCityOrder(game, army, order); !why.empty()) return why;
+    const GameState& gs = game.state;
+    if (city == 0) return "Choose a town first";
     if (!IsCity(city))
         return "There is no city " + std::to_string(city) + ": cities are numbered 1 to 52";
     for (const int choice : CityOrderChoices(game, army, order))
         if (choice == city) return NoMessengerFree(gs);
     const City& target = gs.City(city);
+    const int side = gs.Army(army).ArmyNation;
     if (!target.InUse) return CityLabel(gs, city) + " is not in this game";
-    if (target.Owner != gs.Army(army).ArmyNation)
-        return CityLabel(gs, city) + " is not held by " + SideName(gs.Army(army).ArmyNation);
+    if (CityOwnerAsKnown(gs, city, side) != side)
+        return CityLabel(gs, city) + " is not held by " + SideName(side);
     if (order == kCityOrderBurnDepot) return CityLabel(gs, city) + " has no depot to burn";
     return CityLabel(gs, city) + " is too small: only towns of size 2 and more can serve";
 }
 
 int SendCityOrder(Game& game, int army, int city, int order) {
     GameState& gs = game.state;
+    // No messenger rides for city 0 or for no army.
+    if (!IsCity(city) || army < 1 || army > kArmyCount) return 0;
     const int i = NewArmyMessenger(gs, army, gs.Army(army).ArmyNation);
     if (i == 0) return 0;
     Messenger& m = gs.Messenger(i);

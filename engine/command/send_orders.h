@@ -17,7 +17,8 @@ struct OrderListEntry {
     bool ticked = false;
     std::string text;  // "St-Hilaire Infantry  "
 };
-// The corps' divisions in play, at most 10, ticked when not detached.
+// The corps' divisions in play, all of them (a corps holds at most 12, as many as a messenger
+// names), ticked when not detached.
 std::vector<OrderListEntry> CorpsOrderList(const GameState& gs, int corps);
 
 // The texts of the send dialog, as it shows the order composed for a corps or a division.
@@ -47,10 +48,17 @@ int SendCorpsOrders(Game& game, int corps, bool additional, std::span<const int>
 std::string CanSendDivisionOrders(const Game& game, int division);
 int SendDivisionOrders(Game& game, int division);
 
-// The cities the army may send an order to: its side's towns of size 2 and more for a new
-// operations centre or hospital, its cities with a depot for burning it.
+// Orders to a city (`kCityOrderCommCentre`, `kCityOrderHospital`, `kCityOrderBurnDepot`): the
+// cities the army may send one to, as its side knows them (under "reports only" from its last
+// reports): its towns of size 2 and more for a new operations centre or hospital, its depots for
+// burning one.
 std::vector<int> CityOrderChoices(const Game& game, int army, int order);
+// Whether the army's button for the order may open its choice of city now: no hospital is set up
+// while the line of communication is cut.
+std::string CanChooseCityOrder(const Game& game, int army, int order);
 std::string CanSendCityOrder(const Game& game, int army, int city, int order);
+// The messenger leaves the army headquarters for the city; the army panel's choices and the
+// computer's supply plan both send their orders this way. Returns it, 0 when none was free.
 int SendCityOrder(Game& game, int army, int city, int order);
 
 }  // namespace corvel

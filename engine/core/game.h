@@ -5,12 +5,16 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
+#include "engine/admin/ground_memo.h"
+#include "engine/ai/history_buffer.h"
 #include "engine/core/frontend.h"
 #include "engine/core/random.h"
 #include "engine/map/hex_geometry.h"
 #include "engine/movement/route_engine.h"
 #include "engine/state/game_state.h"
+#include "engine/supply/supply_ledger.h"
 
 namespace corvel {
 
@@ -38,6 +42,8 @@ class Game {
 
     // The route search's work grid and the shared route buffer that every route search fills.
     RouteEngine routes;
+    // What the ground was last marked from, so that an hour in which nobody moved marks it once.
+    GroundMemo ground;
     // The shared walker position that StepHex moves one hex at a time.
     HexPos walker;
     // The hour of the movement phase, 1..24; 0 outside it.
@@ -46,8 +52,14 @@ class Game {
     int viewingSide = 0;
     InteractionMode mode = InteractionMode::Processing;
     OrderTally orders;
+    // The book of supplies made and destroyed in this run (not saved).
+    SupplyLedger supplyLedger;
     // Where saved games and autosaves go; empty in headless runs, which write no autosave.
     std::filesystem::path savedGamesFolder;
+    // The computer opponent's plans, day records and battle record (engine/ai/history_buffer.h);
+    // built with every new scenario, read from the history files when a game is continued; none
+    // before either.
+    std::unique_ptr<HistoryBuffer> history;
 
   private:
     NullFrontend null_;

@@ -2,6 +2,7 @@
 
 #include "engine/map/hex_geometry.h"
 #include "engine/map/map_queries.h"
+#include "engine/movement/division_codes.h"
 #include "engine/movement/step_reports.h"
 #include "engine/state/forces.h"
 
@@ -10,9 +11,6 @@ namespace corvel {
 namespace {
 
 constexpr int kBrokenRiver = 2;
-constexpr int kScreenStance = 4;
-constexpr int kFallbackStance = 1;
-constexpr int kRestActivity = 3;
 
 // Whether a class-2 river with a damaged bridge lies across `side` (1..3) of the hex.
 bool BrokenBridgeAcross(const GameState& gs, HexPos hex, int side) {
@@ -85,7 +83,7 @@ bool AdvanceStep(Game& game, int division, MoverKind kind, bool ordered) {
         kind == MoverKind::Division && division >= 1 && division <= kDivisionCount;
     if (isDivision) {
         const Division& d = gs.Division(division);
-        if (d.Morale == 0 || d.Stance == kFallbackStance || d.BattleWork != 0) ordered = false;
+        if (d.Morale == 0 || d.Stance == kStanceFallback || d.BattleWork != 0) ordered = false;
     }
 
     const int k = game.routes.buffer.Step(1);
@@ -104,7 +102,7 @@ bool AdvanceStep(Game& game, int division, MoverKind kind, bool ordered) {
     if (game.walker != entered || !enteredIsRoad) return false;
 
     Division& d = game.state.Division(division);
-    if (d.Stance < kScreenStance) {
+    if (d.Stance < kStanceScreen) {
         const int count = StackingCount(gs, d, entered, ordered);
         const int limit = StackingLimit(gs.Hex(entered.column, entered.row).Terrain);
         if (count > 0 && limit > 0 && count > limit) return false;

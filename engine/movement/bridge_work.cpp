@@ -78,7 +78,7 @@ std::string DemolitionProgressText(int column, int row, int damage, int maxDamag
 
 void RepairBridgeHour(Game& game, int division) {
     GameState& gs = game.state;
-    const int b = WorkableBridge(gs, division, kBuildBridgeStance);
+    const int b = WorkableBridge(gs, division, kStanceBuildBridge);
     if (b == 0) return;
     Division& v = gs.Division(division);
     Bridge& bridge = gs.Bridge(b);
@@ -91,7 +91,7 @@ void RepairBridgeHour(Game& game, int division) {
     const std::string notice =
         RepairProgressText(v.DivisionColumn, v.DivisionRow, damage, maxDamage);
     if (damage == 0) {
-        v.Stance = kFallbackStance;
+        v.Stance = kStanceFallback;
         SetBridgeRoad(gs, bridge, kRoadOnBridge);
         game.ui().PlaySound(SoundEffect::BridgeBuilt);
     }
@@ -100,7 +100,7 @@ void RepairBridgeHour(Game& game, int division) {
 
 void DemolishBridgeHour(Game& game, int division) {
     GameState& gs = game.state;
-    const int b = WorkableBridge(gs, division, kDemolishBridgeStance);
+    const int b = WorkableBridge(gs, division, kStanceDemolishBridge);
     if (b == 0) return;
     Division& v = gs.Division(division);
     Bridge& bridge = gs.Bridge(b);
@@ -113,7 +113,7 @@ void DemolishBridgeHour(Game& game, int division) {
     // A roll of nothing on an intact bridge leaves it as it was, and says nothing.
     if (damage <= 0) return;
     SetBridgeRoad(gs, bridge, kRoadOnBrokenBridge);
-    if (damage >= maxDamage) v.Stance = kFallbackStance;
+    if (damage >= maxDamage) v.Stance = kStanceFallback;
     game.ui().PlaySound(SoundEffect::BridgeDestroyed);
     AddReport(game, v.DivisionSide,
               DemolitionProgressText(v.DivisionColumn, v.DivisionRow, damage, maxDamage));

@@ -26,11 +26,6 @@ bool IsLightCavalry(const Division& d) {
     return d.UnitType == kCavalry && d.Quality < kVeteran;
 }
 
-// A corps in use commanded by the computer opponent.
-bool ComputerCommands(const GameState& gs, int corps) {
-    return corps != 0 && gs.Corps(corps).CorpsDissolved == 1;
-}
-
 // The headquarters the division answers to: its corps', else its army's.
 HexPos CommanderHq(const GameState& gs, const Division& d) {
     if (const int c = DivisionsCorps(gs, d)) return CorpsHex(gs.Corps(c));
@@ -107,7 +102,8 @@ void PlanMarch(Game& game, int division) {
     d.Activity[1] = kRestActivity;
     ClearRoute(d);
     const HexPos objective = DivisionObjective(d);
-    if (IsHex(objective) || ComputerCommands(gs, DivisionsCorps(gs, d)))
+    const int corps = DivisionsCorps(gs, d);
+    if (IsHex(objective) || (corps != 0 && ComputerCommands(gs.Corps(corps))))
         DivisionRoadRoute(game.routes, gs, division, objective);
     if (d.DivRoute[1] != 0) d.Activity[1] = kMarchActivity;
 }
@@ -130,7 +126,7 @@ void PlanRetreat(Game& game, int division) {
         d.DivObjectiveColumn = gs.Corps(corps).CorpsColumn;
         d.DivObjectiveRow = gs.Corps(corps).CorpsRow;
     }
-    d.Stance = kFallbackStance;
+    d.Stance = kStanceFallback;
     DivisionSafeRoute(game.routes, gs, division, DivisionObjective(d));
     if (d.DivRoute[1] != 0) return;
     const int army = ArmyInUse(gs, d.DivisionArmy);
@@ -138,7 +134,7 @@ void PlanRetreat(Game& game, int division) {
     if (const auto centre = CityHex(gs, gs.Army(army).CommCentre)) {
         d.DivObjectiveColumn = static_cast<U8>(centre->column);
         d.DivObjectiveRow = static_cast<U8>(centre->row);
-        d.Stance = kFallbackStance;
+        d.Stance = kStanceFallback;
         DivisionSafeRoute(game.routes, gs, division, *centre);
     }
 }
@@ -214,9 +210,9 @@ void ChooseActivity(Game& game, int division) {
     Scores s;
     bool retreat = false;
     const bool inContact = d.InContact != 0;
-    if (corps != 0 && view.Corps(corps).CorpsStance == kRoutStance && d.Stance != kRoutStance)
-        d.Stance = kFallbackStance;
-    if ((d.Stance == kBuildBridgeStance || d.Stance == kDemolishBridgeStance) &&
+    if (corps != 0 && view.Corps(corps).CorpsStance == kCorpsShattered && d.Stance != kStanceRout)
+        d.Stance = kStanceFallback;
+    if ((d.Stance == kStanceBuildBridge || d.Stance == kStanceDemolishBridge) &&
         StandsAtTargetBridge(view, d))
         s.work = 1;
 
@@ -230,7 +226,7 @@ void ChooseActivity(Game& game, int division) {
                 retreat = true;
         } else {
             s.engage += 30 + game.random.R(10);
-            retreat = d.Strength == 0 || d.Stance < kDefendStance ||
+            retreat = d.Strength == 0 || d.Stance < kStanceDefend ||
                       2 * d.Strength < d.Wounded + d.Stragglers || (!inContact && d.Fatigue > 11);
             if (!inContact && !retreat) {
                 if (ConditionInHex(view, d) == 0)
@@ -264,7 +260,7 @@ void ChooseActivity(Game& game, int division) {
             if (g < 4) {
                 s.rest += 10 + game.random.R(10);
             } else {
-                d.Stance = kFallbackStance;
+                d.Stance = kStanceFallback;
                 s.march += 10 + game.random.R(10);
             }
         } else if (d.Morale <= 3) {
@@ -279,9 +275,9 @@ void ChooseActivity(Game& game, int division) {
     if (d.Fatigue < s.march) s.march -= d.Fatigue;
     if (!inContact && (corps == 0 || view.Corps(corps).CorpsMarchUrgency < 7))
         s.rest += 2 * d.Fatigue;
-    if (d.Stance == kRoutStance && inContact) s.rest = 0;
+    if (d.Stance == kStanceRout && inContact) s.rest = 0;
     if (retreat && (inContact || n < 5)) {
-        if (d.Stance == kRoutStance) {
+        if (d.Stance == kStanceRout) {
             s.march += 10 + game.random.R(12) + game.random.R(12);
         } else if (!inContact) {
             if (n < 3) {
@@ -300,7 +296,7 @@ void ChooseActivity(Game& game, int division) {
             s.rest += game.random.R(d.Fatigue);
         }
     }
-    if (d.Stance == kRoutStance) s.engage = 0;
+    if (d.Stance == kStanceRout) s.engage = 0;
     if (d.UnitType == kArtillery && s.march > 0 && d.DivRoute[1] != 0 &&
         ArtilleryWaitsForEscort(view, division))
         s.march = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/admin/reports.h"
 #include "engine/command/messengers.h"
+#include "engine/command/report_messages.h"
 #include "engine/movement/division_codes.h"
 #include "engine/movement/force_lookups.h"
 #include "engine/movement/step_reports.h"
@@ -16,17 +17,6 @@ namespace {
 
 constexpr int kMaxSpread = 10;
 constexpr int kNoCandidate = 200;
-constexpr int kNoBridge = 255;  // a messenger's bridge field carrying no bridge order
-constexpr int kReportedDivisions = 12;
-
-bool PlayedByComputer(const GameState& gs, int side) {
-    return gs.Side(side).HumanPlayed == 0;
-}
-
-// A corps in use commanded by the computer opponent.
-bool ComputerCommands(const Corps& c) {
-    return c.CorpsDissolved == 1;
-}
 
 void SetObjective(Corps& c, HexPos at) {
     c.ObjectiveColumn = static_cast<U8>(at.column);
@@ -39,7 +29,7 @@ bool SetObjective2(const Corps& c) {
 
 // A shattered corps falls back on its retreat city, forgetting the rest of its chain.
 void ShatteredCorpsFallsBack(const GameState& gs, Corps& c) {
-    if (c.CorpsStance != kRoutStance) return;
+    if (c.CorpsStance != kCorpsShattered) return;
     SetObjective(c, CorpsHex(c));
     if (const auto city = CityHex(gs, c.RetreatCity)) {
         SetObjective(c, *city);
@@ -55,7 +45,7 @@ void ReviewRetreatCity(const GameState& gs, Corps& c, const EnemyHexes& enemies)
     const auto current = CityHex(gs, c.RetreatCity);
     const bool threatened = current && enemies.Within(*current, 3);
     const bool review =
-        PlayedByComputer(gs, side) || !current || (c.CorpsStance == kRoutStance && threatened);
+        PlayedByComputer(gs, side) || !current || (c.CorpsStance == kCorpsShattered && threatened);
     if (!review) return;
     if (!current || threatened) c.RetreatCity = 0;
 
@@ -93,59 +83,11 @@ void AdvanceObjectiveChain(const GameState& gs, Corps& c) {
     }
 }
 
-// The corps' situation, riding to its army headquarters under the "reports only" fog of war.
-void SendSituationReport(Game& game, int corps) {
-    GameState& gs = game.state;
-    const Corps& c = gs.Corps(corps);
-    const int army = ArmyInUse(gs, c.CorpsArmy);
-    if (army == 0) return;
-    const int slot = AllocateCorpsReport(gs);
-    if (slot == 0) return;
-    CorpsReport& report = gs.CorpsReport(slot);
-    report.InUse = 1;
-    report.ReportDate = gs.Header().CurrentDate;
-    report.ReportHour = static_cast<U8>(game.hour);
-    report.Corps = static_cast<std::int16_t>(corps);
-    report.Infantry = c.InfantryStrength;
-    report.Cavalry = c.CavalryStrength;
-    report.Artillery = c.ArtilleryStrength;
-    report.Morale = c.CorpsMorale;
-    report.Stress = c.Stress;
-    report.CorpsColumn = c.CorpsColumn;
-    report.CorpsRow = c.CorpsRow;
-    report.SupplyCity = c.SupplyCity;
-    report.SupplyStock = static_cast<std::int16_t>(c.SupplyStock.Get());
-    report.OrdersDate = c.OrdersDate;
-    report.OnObjective = CorpsObjective(c) == CorpsHex(c) ? 1 : 0;
-    report.ToTheGuns = c.ToTheGuns;
-    int k = 0;
-    for (int i = 1; i <= kDivisionCount && k < kReportedDivisions; ++i) {
-        const Division& d = gs.Division(i);
-        if (!d.DivisionInUse || d.DivisionCorps != corps) continue;
-        const auto e = static_cast<std::size_t>(++k);
-        report.Division[e] = static_cast<std::int16_t>(i);
-        report.DivisionHex[e] = HexBytes{d.DivisionColumn, d.DivisionRow};
-        report.DivisionMorale[e] = d.Morale;
-        report.DivisionFatigue[e] = d.Fatigue;
-        report.DivisionStrength[e] = d.Strength;
-        report.DivisionStance[e] = d.Stance;
-        report.DivisionStragglers[e] = d.Stragglers;
-        report.DivisionWounded[e] = d.Wounded;
-        report.DivisionUnsupplied[e] = d.DaysUnsupplied;
-    }
-    report.DestinationArmy = static_cast<std::int16_t>(army);
-    report.Side = c.CorpsSide;
-    report.MsgColumn = c.CorpsColumn;
-    report.MsgRow = c.CorpsRow;
-    report.HqColumn = gs.Army(army).HqColumn;
-    report.HqRow = gs.Army(army).HqRow;
-}
-
 // A computer corps weighs the odds around its divisions, its losses and its wear, and steps its
 // stance down when they are against it.
 void ReviewComputerStance(GameState& gs, int corps) {
     Corps& c = gs.Corps(corps);
-    if (c.CorpsStance == kEngageStance) {
+    if (c.CorpsStance == kCorpsEngage) {
         const std::vector<int> own = DivisionsOfCorps(gs, corps);
         int f = 0;
         int g = 0;
@@ -158,12 +100,12 @@ void ReviewComputerStance(GameState& gs, int corps) {
             if (!near) continue;
             (e.DivisionSide == c.CorpsSide ? f : g) += e.Strength;
         }
-        if (f < g) c.CorpsStance = kDefendStance;
-        if (3 * f < g) c.CorpsStance = kFallbackStance;
+        if (f < g) c.CorpsStance = kCorpsDefend;
+        if (3 * f < g) c.CorpsStance = kCorpsWithdraw;
     }
-    if (c.CorpsStance > kFallbackStance &&
+    if (c.CorpsStance > kCorpsWithdraw &&
         ((c.InfantryStrength + c.CavalryStrength) / 2 < c.CorpsStragglers || c.CorpsWounded > 2)) {
-        c.CorpsStance = kFallbackStance;
+        c.CorpsStance = kCorpsWithdraw;
         const int army = ArmyInUse(gs, c.CorpsArmy);
         const int hospital = army != 0 ? CityInUse(gs, gs.Army(army).HospitalCity) : 0;
         if (hospital != 0) {
@@ -171,8 +113,8 @@ void ReviewComputerStance(GameState& gs, int corps) {
             SetObjective(c, *CityHex(gs, hospital));
         }
     }
-    if (c.CorpsStance > kFallbackStance && (c.CorpsFatigue > 20 || c.CorpsMorale < 4 ||
-                                            (HasStressLimit(c) && c.Stress > c.StressLimit / 2)))
+    if (c.CorpsStance > kCorpsWithdraw && (c.CorpsFatigue > 20 || c.CorpsMorale < 4 ||
+                                           (HasStressLimit(c) && c.Stress > c.StressLimit / 2)))
         c.CorpsStance = static_cast<U8>(c.CorpsStance - 1);
 }
 
@@ -254,7 +196,7 @@ void EaseStress(Game& game, int corps, const EnemyHexes& enemies) {
             RetreatTo(gs, c, SearchRetreatCity(game, c, enemies));
         }
         m = std::min(m, enemies.Nearest(CorpsHex(c)));
-        if (c.CorpsStance == kRoutStance && m > p) {
+        if (c.CorpsStance == kCorpsShattered && m > p) {
             const auto retreat = CityHex(gs, c.RetreatCity);
             if (ComputerCommands(c) || (retreat && *retreat == CorpsHex(c))) c.RestOrdered = 1;
         }
@@ -273,10 +215,10 @@ void EaseStress(Game& game, int corps, const EnemyHexes& enemies) {
 void Rally(Game& game, int corps) {
     GameState& gs = game.state;
     Corps& c = gs.Corps(corps);
-    if (c.Stress > 0 || c.CorpsStance != kRoutStance) return;
+    if (c.Stress > 0 || c.CorpsStance != kCorpsShattered) return;
     for (const int i : DivisionsOfCorps(gs, corps))
         if (gs.Division(i).BattleWork != 0) return;
-    c.CorpsStance = kFallbackStance;
+    c.CorpsStance = kCorpsWithdraw;
     // Each side played by a person hears of its own rally, whichever side the window shows.
     if (!PlayedByComputer(gs, c.CorpsSide) && gs.Header().FogLevel <= kFogHiddenEnemy) {
         const bool column = c.CorpsSide == kSideCoalition && gs.Header().CurrentDate.Year == 1805;
@@ -297,17 +239,13 @@ void CommandCorps(Game& game, int corps, const EnemyHexes& enemies) {
     AdvanceObjectiveChain(gs, c);
     const int hour = game.hour;
     if (gs.Header().FogLevel == kFogReportsOnly && (hour == 9 || hour == 13 || hour == 20))
-        SendSituationReport(game, corps);
+        SendCorpsSituationReport(game, corps);
     if (c.OrdersReceived == 1) PassOrdersDown(game, corps, CorpsSpread(gs, corps));
     EaseStress(game, corps, enemies);
     Rally(game, corps);
 }
 
 }  // namespace
-
-bool HasStressLimit(const Corps& corps) {
-    return corps.StressLimit > 0;
-}
 
 int CorpsSpread(const GameState& gs, int corps) {
     const Corps& c = gs.Corps(corps);
@@ -333,10 +271,10 @@ DivisionOrder CorpsOrderFor(const GameState& gs, int corps, int division, int sp
     order.objective = own;
     if (ComputerCommands(c)) {
         order.stance = d.Stance;
-        if (d.Stance == kEngageStance && tired)
-            order.stance = d.InContact ? kFallbackStance : kDefendStance;
-        if (c.CorpsStance != kDefendStance && d.Fatigue < 11) order.stance = c.CorpsStance;
-        if (c.CorpsStance > kFallbackStance) {
+        if (d.Stance == kStanceEngage && tired)
+            order.stance = d.InContact ? kStanceFallback : kStanceDefend;
+        if (c.CorpsStance != kCorpsDefend && d.Fatigue < 11) order.stance = c.CorpsStance;
+        if (c.CorpsStance > kCorpsWithdraw) {
             order.objective = wanted;
         } else if (own != wanted) {
             order.objective = wanted;
@@ -347,8 +285,8 @@ DivisionOrder CorpsOrderFor(const GameState& gs, int corps, int division, int sp
         if (Gathers(c, spread, nearest)) order.objective = CorpsHex(c);
     } else {
         order.stance = c.CorpsStance;
-        if (c.CorpsStance == kEngageStance && tired)
-            order.stance = d.InContact ? kFallbackStance : kDefendStance;
+        if (c.CorpsStance == kCorpsEngage && tired)
+            order.stance = d.InContact ? kStanceFallback : kStanceDefend;
         if (own != wanted)
             order.objective = wanted;
         else if (!IsHex(own))
@@ -376,7 +314,7 @@ int SendCorpsOrder(Game& game, int corps, int division, const DivisionOrder& ord
     m.MsgUrgency = static_cast<U8>(c.CorpsMarchUrgency.Get() & 0xFF);
     m.MsgStance = static_cast<std::int16_t>(order.stance);
     // No bridge order: the division keeps the bridge it was sent to.
-    m.MsgBridge = kNoBridge;
+    m.MsgBridge = kNoNewOrder;
     return slot;
 }
 

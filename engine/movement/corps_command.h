@@ -28,8 +28,4 @@ DivisionOrder CorpsOrderFor(const GameState& gs, int corps, int division, int sp
 // messenger, or 0 when every messenger record is in use (the order then goes in a later hour).
 int SendCorpsOrder(Game& game, int corps, int division, const DivisionOrder& order);
 
-// Whether the corps has a stress gauge at all; a limit of 0 or below breaks nothing and orders
-// no rest.
-bool HasStressLimit(const Corps& corps);
-
 }  // namespace corvel

@@ -1,16 +1,10 @@
-// The codes a division's stance and activity history hold in the record.
+// The codes of a division's activity history in the record; its stances are those orders carry
+// (engine/command/order_codes.h).
 #pragma once
 
-namespace corvel {
+#include "engine/command/order_codes.h"
 
-// Division stances; a corps uses 0..3 of them.
-inline constexpr int kRoutStance = 0;  // a corps' stance 0 is "Shattered"
-inline constexpr int kFallbackStance = 1;
-inline constexpr int kDefendStance = 2;
-inline constexpr int kEngageStance = 3;
-inline constexpr int kScreenStance = 4;
-inline constexpr int kBuildBridgeStance = 5;
-inline constexpr int kDemolishBridgeStance = 6;
+namespace corvel {
 
 // What a division did in one of its hourly turns (Activity[1..3], latest first).
 inline constexpr int kNoActivity = 0;

@@ -48,15 +48,6 @@ void AdvanceRoute(const RouteBuffer& buffer, Division& d) {
     d.DivRoute[kRouteMaxSteps] = 0;
 }
 
-// Where a routed or pressed division falls back to: its corps' retreat city, else its army's
-// operations centre; nothing when it has neither.
-std::optional<HexPos> FallbackHex(const GameState& gs, const Division& d) {
-    if (const int c = DivisionsCorps(gs, d))
-        if (const auto city = CityHex(gs, gs.Corps(c).RetreatCity)) return city;
-    if (const int a = ArmyInUse(gs, d.DivisionArmy)) return CityHex(gs, gs.Army(a).CommCentre);
-    return std::nullopt;
-}
-
 // The extra hours of a step that left the road, added to the division's busy counter.
 void AddOffRoadHours(Game& game, Division& d, HexPos from, int direction) {
     const GameState& gs = game.state;
@@ -75,11 +66,11 @@ void March(Game& game, int division) {
 
     const HexPos from = DivisionHex(d);
     RouteBuffer& buffer = game.routes.buffer;
-    if (d.Stance == kRoutStance ||
-        (d.Stance == kFallbackStance && EnemyDivisionIn(view, d.DivisionSide, from))) {
+    if (d.Stance == kStanceRout ||
+        (d.Stance == kStanceFallback && EnemyDivisionIn(view, d.DivisionSide, from))) {
         // Away from the enemy along a safe road; a division with nowhere to go stays.
         std::fill(std::begin(d.DivRoute.Items), std::end(d.DivRoute.Items), U8{0});
-        if (const auto city = FallbackHex(view, d))
+        if (const auto city = CityHex(view, FallbackCity(view, d)))
             DivisionSafeRoute(game.routes, gs, division, *city);
         CopyRouteToBuffer(d, buffer);
     } else if (d.DivRoute[1] == 0 && IsHex(DivisionObjective(d))) {
@@ -132,7 +123,7 @@ void Engage(Game& game, int division) {
     SupplyStress(game, d, 3, 25);
 
     const HexPos from = DivisionHex(d);
-    if (d.Stance != kEngageStance || EnemyDivisionIn(view, d.DivisionSide, from)) return;
+    if (d.Stance != kStanceEngage || EnemyDivisionIn(view, d.DivisionSide, from)) return;
     const int direction = EnemyNextDoor(view, d);
     if (direction == 0) return;
     RouteBuffer& buffer = game.routes.buffer;
@@ -187,7 +178,7 @@ void Rest(Game& game, int division) {
         if (restedBefore) m += 1;
         if (restedTwoAgo) m += 2;
         m = std::max(0, m - d.DaysUnsupplied);
-        if (corps != 0 && gs.Corps(corps).CorpsStance == kRoutStance) m = 0;
+        if (corps != 0 && gs.Corps(corps).CorpsStance == kCorpsShattered) m = 0;
         if (game.random.R(6) + game.random.R(6) + 2 <= m && d.Morale < 12) d.Morale += 1;
     }
     d.WorkDone = static_cast<U8>(1 + game.random.R(2));
@@ -195,10 +186,10 @@ void Rest(Game& game, int division) {
 
 void BridgeWork(Game& game, int division) {
     switch (game.state.Division(division).Stance) {
-        case kBuildBridgeStance:
+        case kStanceBuildBridge:
             RepairBridgeHour(game, division);
             break;
-        case kDemolishBridgeStance:
+        case kStanceDemolishBridge:
             DemolishBridgeHour(game, division);
             break;
         default:

@@ -24,6 +24,17 @@ int DivisionsCorps(const GameState& gs, const Division& d) {
     return CorpsInUse(gs, d.DivisionCorps);
 }
 
+bool PlayedByComputer(const GameState& gs, int side) {
+    return gs.Side(side).HumanPlayed == 0;
+}
+
+int FallbackCity(const GameState& gs, const Division& d) {
+    if (const int c = DivisionsCorps(gs, d))
+        if (const int city = CityInUse(gs, gs.Corps(c).RetreatCity)) return city;
+    if (const int a = ArmyInUse(gs, d.DivisionArmy)) return CityInUse(gs, gs.Army(a).CommCentre);
+    return 0;
+}
+
 std::optional<HexPos> CityHex(const GameState& gs, int city) {
     if (CityInUse(gs, city) == 0) return std::nullopt;
     return HexPos{gs.City(city).Column, gs.City(city).Row};

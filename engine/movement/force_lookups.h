@@ -24,6 +24,23 @@ int CityInUse(const GameState& gs, int city);
 // The corps a division obeys (0 for an independent division or a corps no longer in use).
 int DivisionsCorps(const GameState& gs, const Division& d);
 
+// Whether the computer opponent plays the side (any index that is not a side's reads as one).
+bool PlayedByComputer(const GameState& gs, int side);
+// A corps in use commanded by the computer opponent: its orders mark it (`CorpsDissolved` 1).
+inline bool ComputerCommands(const Corps& c) {
+    return c.CorpsDissolved == 1;
+}
+
+// Whether the corps has a stress gauge at all: a limit of 0 or below stands for none, and such a
+// corps is neither broken by stress nor stressed into resting or retreating.
+inline bool HasStressLimit(const Corps& c) {
+    return c.StressLimit > 0;
+}
+
+// The city a division falls back on when routed or broken: its corps' retreat city, else its
+// army's operations centre; 0 when it has neither.
+int FallbackCity(const GameState& gs, const Division& d);
+
 // The hex of a city in use; nothing for "none" or an index out of range.
 std::optional<HexPos> CityHex(const GameState& gs, int city);
 

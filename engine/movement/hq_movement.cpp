@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/command/report_messages.h"
 #include "engine/movement/advance_step.h"
 #include "engine/movement/force_lookups.h"
 #include "engine/movement/route_operations.h"
@@ -17,10 +18,6 @@ constexpr int kKeptCorpsSteps = 3;
 // Offsets of the computer opponent's line-of-communication judgement in the army record.
 constexpr std::size_t kLineThreatenedAt = 366;
 constexpr std::size_t kOpsCentreThreatAt = 377;
-
-bool PlayedByComputer(const GameState& gs, int side) {
-    return gs.Side(side).HumanPlayed == 0;
-}
 
 void PlaceCorps(Corps& c, HexPos at) {
     c.CorpsColumn = static_cast<U8>(at.column);
@@ -109,7 +106,8 @@ void MoveCorpsHq(Game& game, int corps, const EnemyHexes& enemies) {
     RecordCorpsStep(game, corps, at);
 }
 
-// Under "reports only" the owner learns of a corps headquarters' step only by a report.
+// Under "reports only" the owner learns of a corps headquarters' step only by a report: where
+// it now stands and how the corps fares, with the supply city last reported and no division.
 void ReportCorpsStep(Game& game, int corps) {
     GameState& gs = game.state;
     const Corps& c = gs.Corps(corps);
@@ -118,27 +116,10 @@ void ReportCorpsStep(Game& game, int corps) {
     const int slot = AllocateCorpsReport(gs);
     if (slot == 0) return;
     CorpsReport& report = gs.CorpsReport(slot);
-    report.InUse = 1;
-    report.ReportDate = gs.Header().CurrentDate;
-    report.ReportHour = static_cast<U8>(game.hour);
-    report.Corps = static_cast<std::int16_t>(corps);
-    report.Infantry = c.InfantryStrength;
-    report.Cavalry = c.CavalryStrength;
-    report.Artillery = c.ArtilleryStrength;
-    report.Morale = c.CorpsMorale;
-    report.Stress = c.Stress;
-    report.CorpsColumn = c.CorpsColumn;
-    report.CorpsRow = c.CorpsRow;
+    StampReport(game, report, army, gs.Army(army).ArmyNation, c.CorpsColumn, c.CorpsRow);
+    FillCorpsSummary(gs, report, corps, false);
     report.SupplyCity = c.ReportedSupplyCity;
-    report.SupplyStock = static_cast<std::int16_t>(c.SupplyStock.Get());
-    report.OrdersDate = c.OrdersDate;
-    report.ToTheGuns = c.ToTheGuns;
-    report.DestinationArmy = static_cast<std::int16_t>(army);
-    report.Side = gs.Army(army).ArmyNation;
-    report.MsgColumn = c.CorpsColumn;
-    report.MsgRow = c.CorpsRow;
-    report.HqColumn = gs.Army(army).HqColumn;
-    report.HqRow = gs.Army(army).HqRow;
+    report.OnObjective = 0;
 }
 
 // The army's corps on the map: in use, of its side and under its command.

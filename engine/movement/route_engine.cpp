@@ -384,9 +384,14 @@ bool RouteEngine::Search(HexPos start, HexPos target) {
     if (!InMapWindow(start.column, start.row, window_) ||
         !InMapWindow(target.column, target.row, window_))
         return false;
-    start_ = start;
     target_ = target;
     PrepareDistances(target);
+    SettleFrom(start);
+    return stopLevel_ >= 0;
+}
+
+void RouteEngine::SettleFrom(HexPos start) {
+    start_ = start;
     stopLevel_ = -1;
     targetEntry_ = Cell{};
     Cell& first = Read(start.column, start.row);
@@ -410,11 +415,16 @@ bool RouteEngine::Search(HexPos start, HexPos target) {
             bucket.pop_back();
             Settle(entry);
         }
+        // A tree (no heuristic: the buckets are the cost levels) is complete for its targets
+        // once each has been stepped into and the level is done.
+        if (growingTree_ && TreeTargetsReached()) {
+            ++priority;
+            break;
+        }
     }
     for (; priority <= highestPriority_; ++priority)
         buckets_[static_cast<std::size_t>(priority)].clear();
     highestPriority_ = 0;
-    return stopLevel_ >= 0;
 }
 
 // Follows the kept predecessors back from the target; every one must be a road hex and the route
@@ -442,6 +452,119 @@ bool RouteEngine::Extract(HexPos start, HexPos target, int targetCostLimit) {
     return true;
 }
 
+std::uint8_t RouteEngine::MapOnlyMaskBits(const RouteMasks& m, const InfluenceProvider* influence) {
+    if (m.ownGround || m.friendlyInfluence || m.enemyHeld || m.enemyTracks || m.foreignNeighbours ||
+        m.closeCities || m.river || influence != nullptr)
+        return 0;
+    return static_cast<std::uint8_t>((m.roads ? 1 : 0) | (m.terrain ? 2 : 0) | (m.land ? 4 : 0));
+}
+
+void RouteEngine::FollowBridges(const GameState& gs) {
+    bool changed = bridgesStamp_ == 0;
+    // Straight from the record's bytes: this runs before every search that may be kept.
+    const std::uint8_t* bridge = gs.Bytes().data() + layout::kBridges.first;
+    for (int b = 1; b <= kBridgeCount; ++b, bridge += layout::kBridges.elementSize) {
+        const bool damaged = ReadI16(bridge, static_cast<int>(offsetof(Bridge, Damage))) != 0;
+        if (damaged_[static_cast<std::size_t>(b)] != damaged) {
+            damaged_[static_cast<std::size_t>(b)] = damaged;
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    if (++bridgesStamp_ == 0) bridgesStamp_ = 1;
+}
+
+bool RouteEngine::TreeTargetsReached() const {
+    for (const int index : treeTargets_) {
+        const Cell& cell = cells_[static_cast<std::size_t>(index)];
+        if (cell.stamp != stamp_ || (cell.flags & kReached) == 0) return false;
+    }
+    return true;
+}
+
+bool RouteEngine::GrowTree(const GameState& gs, HexPos start, const RouteMasks& masks,
+                           std::span<const HexPos> targets) {
+    treeStamp_ = 0;
+    if (MapOnlyMaskBits(masks, nullptr) == 0) return false;
+    if (++stamp_ == 0) {
+        for (Cell& cell : cells_)
+            cell.stamp = 0;
+        stamp_ = 1;
+    }
+    window_ = MapWindowOf(gs);
+    FollowHexTable(gs, window_);
+    if (!Inside(start, window_)) return false;
+    treeMasks_ = masks;
+    gs_ = &gs;
+    hexBytes_ = gs.Bytes().data() + layout::kHexes.first;
+    masks_ = &treeMasks_;
+    influence_ = nullptr;
+    // No target: the heuristic is 0 everywhere and no grid cell is the target, so every hex up
+    // to the highest level is settled with the level search's cost and predecessor.
+    target_ = {0, 0};
+    reachTarget_ = {-1, -1};  // the next search works its distances out afresh
+    columnReach_.fill({-1000, -1000, 1000});
+    treeTargets_.clear();
+    for (const HexPos target : targets)
+        if (Inside(target, window_) && target != start)
+            treeTargets_.push_back(IndexOf(target.column, target.row));
+    growingTree_ = true;
+    SettleFrom(start);
+    growingTree_ = false;
+    treeStamp_ = stamp_;
+    return true;
+}
+
+// The level search stops after the first level whose hexes step into the target, and keeps the
+// best of that level's relaxations (Expand). The target is never expanded before, so the costs
+// of its neighbours below that level are the tree's: a neighbour reached through the target costs
+// more than the target, which costs more than the stopping level.
+void RouteEngine::RelaxTargetFromTree(HexPos target) {
+    stopLevel_ = -1;
+    targetEntry_ = Cell{};
+    Cell& next = Read(target);
+    for (int d = 1; d <= 6; ++d) {
+        const int back = d <= 3 ? d + 3 : d - 3;  // from the neighbour into the target
+        const HexPos at = NeighbourOf(target.column, target.row, d);
+        if (!Inside(at, window_)) continue;
+        const int index = IndexOf(at.column, at.row);
+        Cell& here = cells_[static_cast<std::size_t>(index)];
+        if (here.stamp != stamp_ || (here.flags & kSettled) == 0) continue;
+        if ((here.map & kStepsKnown) == 0) WorkOutSteps(here, at.column, at.row);
+        const unsigned sides = masks_->roads ? here.steps & here.roads : here.steps;
+        if (((sides >> (back - 1)) & 1) == 0) continue;
+        const bool roadSide = (here.roads >> (back - 1)) & 1;
+        if ((next.map & kPlainRoadHex) == 0 &&
+            !IsRoadHex(next, HexBytes(target.column, target.row)))
+            continue;
+        const bool north = back <= 3;
+        const Cell& holder = north ? here : next;
+        const int word = north ? back - 1 : back - 4;
+        if (holder.river[word] != 0 && gs_->Bridge(holder.bridge[word]).Damage != 0) continue;
+        if ((next.flags & kKnown) == 0) WorkOutAllowed(next, target.column, target.row);
+        if ((next.flags & kAllowed) == 0) continue;
+        // The start keeps its own cost: a later relaxation may have written over its cell.
+        const int cost = at == start_ ? startCost_ : here.cost;
+        const int level = at == start_ ? -1 : cost;
+        const int stepLevel = level < 0 ? 0 : level;
+        const int total = cost + (roadSide ? 1 : next.stepCost);
+        if (stopLevel_ >= 0 && stepLevel > stopLevel_) continue;
+        if (stopLevel_ < 0 || stepLevel < stopLevel_) {
+            stopLevel_ = stepLevel;
+            targetEntry_ = Cell{};
+        }
+        if (Better(targetEntry_, total, level, index))
+            Keep(targetEntry_, total, level, index, back);
+    }
+}
+
+bool RouteEngine::RouteFromTree(HexPos target) {
+    if (treeStamp_ == 0 || treeStamp_ != stamp_ || !Inside(target, window_)) return false;
+    if (target == start_) return false;
+    RelaxTargetFromTree(target);
+    return stopLevel_ >= 0 && Extract(start_, target, 0);
+}
+
 bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const RouteMasks& masks,
                       const InfluenceProvider* influence, int targetCostLimit) {
     if (++stamp_ == 0) {  // the stamps wrapped: forget every older search explicitly
@@ -449,12 +572,38 @@ bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const Ro
             cell.stamp = 0;
         stamp_ = 1;
     }
+    window_ = MapWindowOf(gs);
+    FollowHexTable(gs, window_);
+
+    // A search on the map alone that was made before, on the same map, is answered from memory.
+    const std::uint8_t maskBits = MapOnlyMaskBits(masks, influence);
+    KeptRoute* kept = nullptr;
+    if (maskBits != 0 && Inside(start, window_) && Inside(target, window_)) {
+        FollowBridges(gs);
+        const std::size_t slot =
+            (static_cast<std::size_t>(IndexOf(start.column, start.row)) * 31 +
+             static_cast<std::size_t>(IndexOf(target.column, target.row)) * 7 + maskBits) %
+            kKeptRoutes;
+        kept = &kept_[slot];
+        if (kept->mapStamp == mapStamp_ && kept->bridgesStamp == bridgesStamp_ &&
+            kept->startColumn == start.column && kept->startRow == start.row &&
+            kept->targetColumn == target.column && kept->targetRow == target.row &&
+            kept->maskBits == maskBits && kept->costLimit == targetCostLimit) {
+            if (kept->extracted) {
+                // As Extract writes it.
+                std::copy_n(kept->steps.begin(), kept->length, buffer.steps.begin());
+                buffer.length = kept->length;
+                buffer.success = true;
+                buffer.cost = kept->cost;
+            }
+            return kept->extracted;
+        }
+    }
+
     gs_ = &gs;
     hexBytes_ = gs.Bytes().data() + layout::kHexes.first;
     masks_ = &masks;
     influence_ = influence;
-    window_ = MapWindowOf(gs);
-    FollowHexTable(gs, window_);
     bool extracted = false;
     if (Inside(start, window_) && Inside(target, window_)) {
         Prepare(start, target);
@@ -464,6 +613,23 @@ bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const Ro
     hexBytes_ = nullptr;
     masks_ = nullptr;
     influence_ = nullptr;
+
+    if (kept != nullptr) {
+        kept->mapStamp = mapStamp_;
+        kept->bridgesStamp = bridgesStamp_;
+        kept->startColumn = static_cast<std::uint8_t>(start.column);
+        kept->startRow = static_cast<std::uint8_t>(start.row);
+        kept->targetColumn = static_cast<std::uint8_t>(target.column);
+        kept->targetRow = static_cast<std::uint8_t>(target.row);
+        kept->maskBits = maskBits;
+        kept->costLimit = static_cast<std::int16_t>(targetCostLimit);
+        kept->extracted = extracted;
+        if (extracted) {
+            kept->cost = static_cast<std::int16_t>(buffer.cost);
+            kept->length = static_cast<std::uint8_t>(buffer.length);
+            std::copy_n(buffer.steps.begin(), buffer.length, kept->steps.begin());
+        }
+    }
     return extracted;
 }
 

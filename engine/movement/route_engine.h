@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/map/hex_geometry.h"
@@ -71,6 +72,20 @@ class RouteEngine {
     // provider, the computer opponent's values are read. Returns whether a route was extracted.
     bool Run(const GameState& gs, HexPos start, HexPos target, const RouteMasks& masks,
              const InfluenceProvider* influence = nullptr, int targetCostLimit = 0);
+
+    // One search from `start` answering many targets: after GrowTree, RouteFromTree(target)
+    // extracts into the buffer (which the caller has cleared) what Run(gs, start, target, masks)
+    // would, for masks that read nothing but the map (no influence, no closed hexes). The level
+    // search's tree below the level that first reaches a target does not depend on the target,
+    // and the target's own predecessor is worked out from its neighbours as the level search
+    // picks it. The record must not change between GrowTree and the last RouteFromTree, and no
+    // other search may run in between. The tree grows only until every one of `targets` has
+    // been stepped into and the level that did so is complete; RouteFromTree answers those
+    // targets (and any other the tree happens to settle). Returns false for masks it cannot
+    // answer or a start outside the window.
+    bool GrowTree(const GameState& gs, HexPos start, const RouteMasks& masks,
+                  std::span<const HexPos> targets);
+    bool RouteFromTree(HexPos target);
 
   private:
     static constexpr int kGridRows = kMapRows + 1;  // rows 0..22
@@ -154,6 +169,12 @@ class RouteEngine {
     void Expand(int column, int row);
     void Settle(std::uint32_t entry);
     bool Search(HexPos start, HexPos target);
+    // Expands the start and settles the queue, bucket by bucket, until the last level is known.
+    void SettleFrom(HexPos start);
+    // Whether every target of the tree has been stepped into.
+    bool TreeTargetsReached() const;
+    // The relaxation of `target` from the settled tree, as Expand keeps it for the target.
+    void RelaxTargetFromTree(HexPos target);
     bool Extract(HexPos start, HexPos target, int targetCostLimit);
 
     std::array<Cell, kGridCells> cells_{};
@@ -164,6 +185,32 @@ class RouteEngine {
     std::uint32_t mapStamp_ = 0;
     GameState::HexTableVersion hexVersion_{};
     MapWindow stepsWindow_;  // the window the cells' steps were worked out in
+
+    // Searches whose masks read nothing but the map (road, terrain and land routes) give the
+    // same route for the same ends while the map, the window and the bridges stand as they did:
+    // messengers riding to the same recipient from the same hex, hour after hour and one after
+    // the other, ask the same question many times a day. Their answers are kept, a few hundred
+    // of them, and overwritten by later ones.
+    struct KeptRoute {
+        std::uint32_t mapStamp = 0;  // 0: nothing kept
+        std::uint32_t bridgesStamp = 0;
+        std::uint8_t startColumn = 0, startRow = 0, targetColumn = 0, targetRow = 0;
+        std::uint8_t maskBits = 0;
+        bool extracted = false;
+        std::int16_t costLimit = 0;
+        std::int16_t cost = 0;
+        std::uint8_t length = 0;
+        std::array<std::uint8_t, kRouteMaxSteps> steps{};
+    };
+    static constexpr std::size_t kKeptRoutes = 512;
+    // Mask bits of a search that reads only the map; 0 for a search that reads anything else.
+    static std::uint8_t MapOnlyMaskBits(const RouteMasks& masks,
+                                        const InfluenceProvider* influence);
+    // Follows the damage of the bridges, which the step test reads from the record.
+    void FollowBridges(const GameState& gs);
+    std::array<KeptRoute, kKeptRoutes> kept_{};
+    std::array<bool, kBridgeCount + 1> damaged_{};
+    std::uint32_t bridgesStamp_ = 0;
 
     // For each column, the hex distance to the target less one, for the rows lowRow..highRow.
     struct ColumnReach {
@@ -186,6 +233,11 @@ class RouteEngine {
     int highestPriority_ = 0;  // the highest bucket that may hold entries
     int stopLevel_ = -1;       // the first level that reaches the target, once known
     Cell targetEntry_{};       // the target's cost and predecessor from the stopping level
+    // The tree GrowTree settled: its search stamp (0 for none) and its masks.
+    std::uint32_t treeStamp_ = 0;
+    RouteMasks treeMasks_;
+    std::vector<int> treeTargets_;  // grid indices of the targets of the tree growing
+    bool growingTree_ = false;
 };
 
 }  // namespace corvel

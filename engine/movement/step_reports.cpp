@@ -1,5 +1,6 @@
 #include "step_reports.h"
 
+#include "engine/command/report_messages.h"
 #include "engine/state/header_record.h"
 
 namespace corvel {
@@ -11,41 +12,6 @@ int ArmyOfSide(const GameState& gs, int side) {
     for (int a = 1; a <= kArmyCount; ++a)
         if (gs.Army(a).ArmyNation == side) return a;
     return 0;
-}
-
-template <typename Report>
-void StampReport(const Game& game, Report& report, int army, int side, int column, int row) {
-    const GameState& gs = game.state;
-    report.InUse = 1;
-    report.ReportDate = gs.Header().CurrentDate;
-    report.ReportHour = static_cast<std::uint8_t>(game.hour);
-    report.DestinationArmy = static_cast<std::int16_t>(army);
-    report.Side = static_cast<std::uint8_t>(side);
-    report.MsgColumn = static_cast<std::uint8_t>(column);
-    report.MsgRow = static_cast<std::uint8_t>(row);
-    report.HqColumn = gs.Army(army).HqColumn;
-    report.HqRow = gs.Army(army).HqRow;
-}
-
-// The division's own army hears where it stands and how it fares.
-void ReportToOwnArmy(Game& game, int division) {
-    GameState& gs = game.state;
-    const Division& d = gs.Division(division);
-    const int army = d.DivisionArmy;
-    if (army < 1 || army > kArmyCount || !gs.Army(army).ArmyInUse) return;
-    const int slot = AllocateCorpsReport(gs);
-    if (slot == 0) return;
-    CorpsReport& report = gs.CorpsReport(slot);
-    StampReport(game, report, army, gs.Army(army).ArmyNation, d.DivisionColumn, d.DivisionRow);
-    report.Division[1] = static_cast<std::int16_t>(division);
-    report.DivisionHex[1] = HexBytes{d.DivisionColumn, d.DivisionRow};
-    report.DivisionMorale[1] = d.Morale;
-    report.DivisionFatigue[1] = d.Fatigue;
-    report.DivisionStance[1] = d.Stance;
-    report.DivisionStrength[1] = d.Strength;
-    report.DivisionStragglers[1] = d.Stragglers;
-    report.DivisionWounded[1] = d.Wounded;
-    report.DivisionUnsupplied[1] = d.DaysUnsupplied;
 }
 
 // The enemy's army hears of a spotted division, its strength guessed a little high.
@@ -66,6 +32,26 @@ void ReportSighting(Game& game, int division) {
 }
 
 }  // namespace
+
+void SendDivisionSituationReport(Game& game, int division) {
+    GameState& gs = game.state;
+    const Division& d = gs.Division(division);
+    const int army = d.DivisionArmy;
+    if (army < 1 || army > kArmyCount || !gs.Army(army).ArmyInUse) return;
+    const int slot = AllocateCorpsReport(gs);
+    if (slot == 0) return;
+    CorpsReport& report = gs.CorpsReport(slot);
+    StampReport(game, report, army, gs.Army(army).ArmyNation, d.DivisionColumn, d.DivisionRow);
+    report.Division[1] = static_cast<std::int16_t>(division);
+    report.DivisionHex[1] = HexBytes{d.DivisionColumn, d.DivisionRow};
+    report.DivisionMorale[1] = d.Morale;
+    report.DivisionFatigue[1] = d.Fatigue;
+    report.DivisionStance[1] = d.Stance;
+    report.DivisionStrength[1] = d.Strength;
+    report.DivisionStragglers[1] = d.Stragglers;
+    report.DivisionWounded[1] = d.Wounded;
+    report.DivisionUnsupplied[1] = d.DaysUnsupplied;
+}
 
 int AllocateCorpsReport(GameState& gs) {
     for (int i = 1; i <= kCorpsReportCount; ++i) {
@@ -93,7 +79,7 @@ void ReportDivisionStep(Game& game, int division) {
     const Division& d = gs.Division(division);
     const int side = d.DivisionSide;
     if (side < 1 || side > kSideCount) return;
-    if (gs.Side(side).HumanPlayed) ReportToOwnArmy(game, division);
+    if (gs.Side(side).HumanPlayed) SendDivisionSituationReport(game, division);
     if (d.Spotted && gs.Side(kSideCount + 1 - side).HumanPlayed) ReportSighting(game, division);
 }
 

@@ -10,6 +10,11 @@ namespace corvel {
 // a division without a side, or when the report arrays are full.
 void ReportDivisionStep(Game& game, int division);
 
+// The division's own army hears where it stands and how it fares: a corps report with the
+// division as its one entry rides from the division's hex to its army headquarters. Nothing is
+// sent for a division without an army in use, or when every report slot is taken.
+void SendDivisionSituationReport(Game& game, int division);
+
 // The first free corps report or unit report record, cleared; 0 when all are in use.
 int AllocateCorpsReport(GameState& gs);
 int AllocateUnitReport(GameState& gs);

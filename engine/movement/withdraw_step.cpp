@@ -2,6 +2,7 @@
 
 #include "engine/map/map_queries.h"
 #include "engine/movement/advance_step.h"
+#include "engine/movement/force_lookups.h"
 #include "engine/movement/march_losses.h"
 #include "engine/movement/route_operations.h"
 #include "engine/state/forces.h"
@@ -9,18 +10,6 @@
 namespace corvel {
 
 namespace {
-
-// The city a division of the corps falls back to: the corps' retreat city, else the army's
-// operations centre; 0 when it has neither.
-int FallbackCity(const GameState& gs, const Corps& corps, const Division& d) {
-    const int retreat = corps.RetreatCity;
-    if (retreat >= 1 && retreat <= kCityCount && gs.City(retreat).InUse) return retreat;
-    const int army = d.DivisionArmy;
-    if (army < 1 || army > kArmyCount) return 0;
-    const int centre = gs.Army(army).CommCentre;
-    if (centre >= 1 && centre <= kCityCount && gs.City(centre).InUse) return centre;
-    return 0;
-}
 
 // Straggling on a withdrawal: like the march, but fatigue counts once and quality not at all.
 int WithdrawalStraggling(const GameState& gs, int division) {
@@ -35,13 +24,13 @@ int WithdrawalStraggling(const GameState& gs, int division) {
     return s < 0 ? 0 : s;
 }
 
-void WithdrawDivision(Game& game, const Corps& corps, int division) {
+void WithdrawDivision(Game& game, int division) {
     GameState& gs = game.state;
     Division& d = gs.Division(division);
     if (!IsRoadHex(gs, d.DivisionColumn, d.DivisionRow)) return;
 
     // A division with nowhere to fall back to stays: it never steps along another mover's route.
-    const int city = FallbackCity(gs, corps, d);
+    const int city = FallbackCity(gs, d);
     if (city == 0) return;
     std::fill(std::begin(d.DivRoute.Items), std::end(d.DivRoute.Items), U8{0});
     game.routes.buffer.Clear();
@@ -91,10 +80,9 @@ int WithdrawalOffRoadHours(int terrain, bool cavalry) {
 
 void WithdrawStep(Game& game, int corps) {
     if (corps < 1 || corps > kCorpsCount) return;
-    const Corps& c = game.state.Corps(corps);
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = game.state.Division(i);
-        if (d.DivisionInUse && d.DivisionCorps == corps) WithdrawDivision(game, c, i);
+        if (d.DivisionInUse && d.DivisionCorps == corps) WithdrawDivision(game, i);
     }
 }
 

@@ -10,8 +10,11 @@ namespace corvel {
 
 // Fields of an order being composed hold this while no new order has been given.
 inline constexpr int kNoNewOrder = 255;
-// A supply source or ordered source naming the army's line of communication.
+// The stored values of a supply source (`SupplySource`) and of one ordered or carried
+// (`OrderedSupplySource`, `MsgSupplySource`): 255 names the army's line of communication, 0 is
+// no depot in force or no change ordered, 1..52 a depot. engine/supply/supply_source.h reads them.
 inline constexpr int kArmySupplySystem = 255;
+inline constexpr int kNoSupplyChange = 0;
 // ArrivalDay of a dissolved corps; ReinforcementDay of a division that has left the game.
 inline constexpr int kLeftTheGame = 254;
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/admin/reports.h"
+#include "engine/supply/supply_ledger.h"
 
 namespace corvel {
 
@@ -151,6 +152,8 @@ void DissolveEmptyCorps(Game& game) {
         if (!corps.CorpsInUse || corps.ArrivalDay != 0 || CorpsHasDivisionLeft(gs, c)) continue;
 
         AddReport(game, game.viewingSide, CorpsTitle(game, c) + " has been removed.");
+        // The corps train goes with its corps.
+        NoteSupplyFlow(game, SupplyFlow::Lost, corps.CorpsSide, corps.SupplyStock);
         gs.Leader(corps.CorpsLeader).LeaderActive = 0;
 
         corps.CorpsInUse = 0;

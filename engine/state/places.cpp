@@ -5,11 +5,27 @@
 namespace corvel {
 
 namespace {
+bool KnowsOnlyReports(const GameState& gs, int side) {
+    return gs.Header().FogLevel == kFogReportsOnly && side >= 1 && side <= kSideCount;
+}
+
 int PortPosition(int city) {
     const auto it = std::find(kRiverPorts.begin(), kRiverPorts.end(), city);
     return it == kRiverPorts.end() ? -1 : static_cast<int>(it - kRiverPorts.begin());
 }
 }  // namespace
+
+int CityOwnerAsKnown(const GameState& gs, int city, int side) {
+    const City& c = gs.City(city);
+    return KnowsOnlyReports(gs, side) ? c.KnownOwner[static_cast<std::size_t>(side)].Get()
+                                      : c.Owner;
+}
+
+int CityStockAsKnown(const GameState& gs, int city, int side) {
+    const City& c = gs.City(city);
+    return KnowsOnlyReports(gs, side) ? c.KnownStock[static_cast<std::size_t>(side)].Get()
+                                      : static_cast<int>(c.Stock.Get());
+}
 
 bool IsRiverPort(int city) {
     return PortPosition(city) >= 0;

@@ -26,6 +26,11 @@ int RiverPortAt(const GameState& gs, int column, int row);
 // downstream only when the nation holds every port on the way, both ends included.
 bool RiverOpen(const GameState& gs, int from, int to, int nation);
 
+// A city's owner and stock as the side knows them: under "reports only" what its last reports
+// said, otherwise the truth.
+int CityOwnerAsKnown(const GameState& gs, int city, int side);
+int CityStockAsKnown(const GameState& gs, int city, int side);
+
 // The lowest free wagon slot, or 0 when all 100 are taken. The caller fills the fields.
 int AddWagon(const GameState& gs);
 // Frees the slot; the stored path is left as it is.

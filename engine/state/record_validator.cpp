@@ -7,6 +7,7 @@
 
 #include "battle_checks.h"
 #include "messenger_checks.h"
+#include "supply_checks.h"
 
 namespace corvel {
 
@@ -503,6 +504,8 @@ std::vector<std::string> ValidateRecord(const GameState& state) {
         check.About(std::move(subject));
         check.Add(text);
     });
+    for (const auto& [subject, text] : SupplyFieldProblems(state))
+        check.About(subject), check.Add(text);
     return check.Result();
 }
 

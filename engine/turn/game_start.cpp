@@ -4,6 +4,7 @@
 #include "engine/admin/reports.h"
 #include "engine/admin/territory.h"
 #include "engine/admin/visibility.h"
+#include "engine/ai/history_files.h"
 #include "engine/map/map_queries.h"
 #include "engine/map/stacks.h"
 #include "engine/shell/exchange_states.h"
@@ -32,7 +33,18 @@ void StartGame(Game& game, GameOrigin origin) {
     if (origin == GameOrigin::Loaded) {
         game.viewingSide = ChooseViewingSide(gs);
         InitReportedPositions(game, false);
+        // A solitaire game continued without a history yet takes up the one in the files; a game
+        // loaded during play keeps the history in use.
+        if (gs.Header().TwoPlayer == 0 && !game.history) {
+            const std::string refused = LoadHistory(game);
+            if (!refused.empty())
+                game.ui().ShowMessage("The computer opponent starts from its default plans: " +
+                                      refused);
+        }
     }
+    // The totals clear the corps' composed orders (they do not survive an admin phase), so they
+    // are recomputed before the orders phase opens and marks every composed order "none".
+    UpdateTotals(gs);
     if (!gs.Header().OffGameResultsPending) {
         // A continued game shows the notices of the day not yet shown; those stamped before and
         // after the day (arrivals, the combat set-up, the weather) open and close the next
@@ -44,7 +56,6 @@ void StartGame(Game& game, GameOrigin origin) {
     }
 
     if (gs.Header().DaysElapsed == 0) UpdateVisibility(game);
-    UpdateTotals(gs);
     TerritoryAndCaptures(game, MapWindowOf(gs));
     RebuildStacks(game);
     game.ui().SetDateText(DateTexts(gs));

@@ -31,6 +31,8 @@ DaySummary PlayDay(Game& game) {
     summary.gameOver = h.GameOver != 0;
     summary.ordersDelivered = game.orders.delivered;
     summary.ordersLost = game.orders.lost;
+    for (int side = 1; side <= kSideCount; ++side)
+        summary.supply[static_cast<std::size_t>(side)] = HoldingsOf(game.state, side);
     return summary;
 }
 

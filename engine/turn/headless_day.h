@@ -2,11 +2,13 @@
 // tests.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/combat/battle_phase.h"
 #include "engine/core/game.h"
 #include "engine/shell/exchange_states.h"
+#include "engine/supply/supply_ledger.h"
 
 namespace corvel {
 
@@ -19,6 +21,7 @@ struct DaySummary {
     int ordersDelivered = 0;             // orders that messengers delivered during the day
     int ordersLost = 0;  // messengers lost on the way (too old, or their recipient gone)
     bool gameOver = false;
+    std::array<SupplyHoldings, 3> supply{};  // by side, after the day's supply phase
 };
 
 // Ends the orders phase with the orders already given, processes the day, runs its replay,

@@ -217,7 +217,9 @@ void EndOrders(Game& game) {
     }
     const std::string error = WriteAutosave(game);
     if (!error.empty()) ui.ShowMessage("The autosave could not be written: " + error);
-    SaveHistory(game);
+    const std::string historyError = SaveHistory(game);
+    if (!historyError.empty())
+        ui.ShowMessage("The computer opponent's history could not be written: " + historyError);
     ui.SetMessageText("");
     ui.SetProgress(0, kHoursPerDay);
     EndOrdersSupplement(game);

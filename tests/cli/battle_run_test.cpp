@@ -32,6 +32,11 @@ TEST(CorvelCliRun, FightsAndPrintsTheBattlesWhereTheArmiesMeet) {
     std::string line;
     std::getline(lines, line);
     EXPECT_NE(line.find(", 1809: "), std::string::npos) << line;
+    // Each side's supply comes before the day's actions.
+    for (const char* side : {"  France supply: depots ", "  Coalition supply: depots "}) {
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(line.rfind(side, 0), 0u) << line;
+    }
     int actions = 0, pitched = 0;
     while (std::getline(lines, line)) {
         ++actions;

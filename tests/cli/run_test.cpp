@@ -32,6 +32,13 @@ TEST(CorvelCliRun, PlaysAWeekAndGivesTheSameFileForTheSameSeed) {
         ++days;
         EXPECT_NE(line.find(", 1805: "), std::string::npos) << line;
         EXPECT_NE(line.find("victory points"), std::string::npos) << line;
+        // Each side's supply after the day: in depots, in wagons, with the corps trains.
+        for (const char* side : {"  France supply: depots ", "  Coalition supply: depots "}) {
+            ASSERT_TRUE(std::getline(lines, line));
+            EXPECT_EQ(line.rfind(side, 0), 0u) << line;
+            EXPECT_NE(line.find(", wagons "), std::string::npos) << line;
+            EXPECT_NE(line.find(", corps trains "), std::string::npos) << line;
+        }
     }
     EXPECT_EQ(days, 7);
 
@@ -63,12 +70,15 @@ TEST(CorvelCliRun, PlaysToTheEndOfTheScenarioAndGivesTheVerdict) {
     std::vector<std::string> out;
     for (std::string line; std::getline(lines, line);)
         out.push_back(line);
-    ASSERT_EQ(out.size(), 3u) << r.out;
+    // Each day's line is followed by the two sides' supply lines.
+    ASSERT_EQ(out.size(), 7u) << r.out;
     EXPECT_EQ(out[0].rfind("October 23, 1805: ", 0), 0u) << out[0];
     EXPECT_NE(out[0].find("victory points 3"), std::string::npos) << out[0];
-    EXPECT_EQ(out[1].rfind("October 24, 1805: ", 0), 0u) << out[1];
-    EXPECT_NE(out[1].find(", game over"), std::string::npos) << out[1];
-    EXPECT_EQ(out[2], "The scenario has ended: The campaign is inconclusive (victory points 3)");
+    EXPECT_EQ(out[1].rfind("  France supply: ", 0), 0u) << out[1];
+    EXPECT_EQ(out[2].rfind("  Coalition supply: ", 0), 0u) << out[2];
+    EXPECT_EQ(out[3].rfind("October 24, 1805: ", 0), 0u) << out[3];
+    EXPECT_NE(out[3].find(", game over"), std::string::npos) << out[3];
+    EXPECT_EQ(out[6], "The scenario has ended: The campaign is inconclusive (victory points 3)");
 
     const test::CommandResult info = run("info " + ended);
     ASSERT_EQ(info.exitCode, 0) << info.err;

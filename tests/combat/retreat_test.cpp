@@ -222,16 +222,15 @@ TEST(CorpsBreakCheck, ABrokenCorpsFallsBackOnceWithAStressLimitOfAtLeastOne) {
     CorpsBreakCheck(board.game);
     EXPECT_EQ(NoticesFor(gs, kSideFrance).size(), 1u) << "a shattered corps does not break again";
 
-    // A corps of allied divisions starts with a limit of 0: no stress, no break.
+    // A corps with a limit of 0 or below has no stress gauge: however stressed, it never breaks.
     Corps& allied = gs.Corps(3);
     allied = gs.Corps(2);
-    allied.StressLimit = 0;
-    allied.Stress = 0;
-    CorpsBreakCheck(board.game);
-    EXPECT_EQ(allied.CorpsStance, 3);
-    allied.Stress = 1;
-    CorpsBreakCheck(board.game);
-    EXPECT_EQ(allied.CorpsStance, 0);
+    for (const int limit : {0, -2}) {
+        allied.StressLimit = static_cast<std::int16_t>(limit);
+        allied.Stress = 5;
+        CorpsBreakCheck(board.game);
+        EXPECT_EQ(allied.CorpsStance, 3) << limit;
+    }
 
     // A corps with no division left and no confidence still gets a limit it can rally under.
     Corps& empty = gs.Corps(2);
@@ -240,6 +239,27 @@ TEST(CorpsBreakCheck, ABrokenCorpsFallsBackOnceWithAStressLimitOfAtLeastOne) {
     empty.StressLimit = 50;
     CorpsBreakCheck(board.game);
     EXPECT_EQ(empty.StressLimit, 1);
+}
+
+TEST(CorpsBreakCheck, AlliedAndSwedishDivisionsBringAShareOfTheNewStressLimit) {
+    for (const int nation : {kFrenchAllies, kSweden}) {
+        SCOPED_TRACE(nation);
+        CombatBoard board;
+        GameState& gs = board.game.state;
+        Corps& corps = gs.Corps(1);
+        board.Place(1, {}).DivisionNation = static_cast<std::int16_t>(nation);
+        board.Place(2, {}).DivisionNation = static_cast<std::int16_t>(nation);
+        // Confident enough to stay confident through the break: the limit then lies above the
+        // floor of 1, and shows the shares.
+        corps.CorpsConfidence = 4;
+        corps.Stress = 40;
+        CorpsBreakCheck(board.game);
+        ASSERT_EQ(corps.CorpsStance, 0);
+        ASSERT_GE(corps.CorpsConfidence, 2);
+        // 1 + a roll of 0..1 for each of the two divisions, and the corps' confidence.
+        EXPECT_GE(corps.StressLimit, 2 + corps.CorpsConfidence);
+        EXPECT_LE(corps.StressLimit, 4 + corps.CorpsConfidence);
+    }
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
+#include "engine/admin/reports.h"
 #include "engine/turn/headless_day.h"
+#include "engine/turn/replay.h"
 #include "engine/turn/turn_cycle.h"
 #include "movement/march_board.h"
 #include "movement/trace_checks.h"
@@ -19,7 +21,7 @@ using test::kMarchTown;
 
 TEST(CorpsMarch, ACorpsOrderedToATownEightRoadHexesAwayArrivesWithinAFewDaysTiredAndStraggling) {
     Game game;
-    game.random.Seed(12);
+    game.random.Seed(13);
     test::MarchBoard board;
     board.OrderCorpsTo(kMarchTown);
     game.state = std::move(board.gs);
@@ -52,6 +54,41 @@ TEST(CorpsMarch, ACorpsOrderedToATownEightRoadHexesAwayArrivesWithinAFewDaysTire
     EXPECT_GT(mostFatigue, 1);
     EXPECT_GT(mostStragglers, 0);
     EXPECT_EQ(gs.Corps(1).ObjectiveColumn, kMarchTown.column) << "the corps holds its objective";
+}
+
+// A rest day ordered for the corps lasts the whole day, dawn to midnight: neither the admin phase
+// nor the hour-8 conversion of the order cuts it short. The next day the corps marches on.
+TEST(CorpsMarch, ARestDayLastsTheWholeDayAndTheMarchGoesOnTheNext) {
+    Game game;
+    game.random.Seed(12);
+    test::MarchBoard board;
+    board.OrderCorpsTo(kMarchTown);
+    board.gs.Corps(1).RestOrdered = 1;  // as a corps order delivered yesterday leaves it
+    game.state = std::move(board.gs);
+    game.viewingSide = kSideFrance;
+    StartOrders(game);
+    EndOrders(game);
+
+    const GameState& gs = game.state;
+    EXPECT_EQ(gs.Corps(1).RestingToday, 1);
+    for (int i = 1; i <= 3; ++i) {
+        const Division& d = gs.Division(i);
+        EXPECT_EQ(HexOf(d), kMarchStart) << i << ": rested all day";
+        for (int h = 1; h <= kTraceSteps; ++h)
+            EXPECT_EQ(d.DivisionTrace[static_cast<std::size_t>(h)].Valid, 0) << i << ", hour " << h;
+    }
+    EXPECT_NE(FindReport(gs, kSideFrance, 8), 0) << "told at hour 8";
+
+    StartPlayback(game);
+    ReplayTick tick = ReplayTick::Still;
+    while (tick == ReplayTick::Still || tick == ReplayTick::Moving)
+        tick = PlaybackTick(game);
+    PlayDay(game);
+    EXPECT_EQ(gs.Corps(1).RestingToday, 0);
+    bool marched = false;
+    for (int i = 1; i <= 3; ++i)
+        marched = marched || HexOf(gs.Division(i)) != kMarchStart;
+    EXPECT_TRUE(marched) << "the next day the march goes on";
 }
 
 }  // namespace

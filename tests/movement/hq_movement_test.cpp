@@ -101,6 +101,7 @@ TEST_F(HqMovement, ACorpsStepIsTracedUnderTheFirstFogLevelsAndReportedOnlyInATwo
             EXPECT_EQ(report.DestinationArmy, 1);
             EXPECT_EQ(report.Side, kSideFrance);
             EXPECT_EQ(report.ReportHour, hour);
+            EXPECT_EQ(report.Status, 2) << "the stance it holds, not 'shattered'";
             EXPECT_EQ(report.Division[1], 0);
         }
     }

@@ -135,6 +135,9 @@ TEST(RouteSearch, RiversAreCrossedOnlyOverIntactBridges) {
     // A damaged bridge: the detour again.
     board.gs.Bridge(bridge).Damage = 1;
     EXPECT_EQ(RoadRoute(engine, board.gs, {12, 5}, {12, 8}, 1), 39);
+    // Repaired: across once more (the engine keeps routes it found, never past a bridge's change).
+    board.gs.Bridge(bridge).Damage = 0;
+    EXPECT_EQ(RoadRoute(engine, board.gs, {12, 5}, {12, 8}, 1), 3);
 }
 
 TEST(RouteSearch, RoutesEndAtOneHundredSteps) {
