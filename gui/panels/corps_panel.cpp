@@ -72,26 +72,15 @@ TCorpsPanel::TCorpsPanel(Game& game, SoundEffects* sounds, AssetStore* assets, Q
     auto* marchGroup = new QActionGroup(this);
     auto* contactGroup = new QActionGroup(this);
     for (int n = 1; n <= 3; ++n) {
-        QAction* march = marchMenu->addAction(kMarchWords[n]);
+        QAction* march = AddChoice(marchMenu, marchGroup, kMarchWords[n],
+                                   [this, n] { SetCorpsUrgency(game_, corps_, kMarchCodes[n]); });
         march->setObjectName(QString("March%1Mnu").arg(n));
-        march->setCheckable(true);
-        marchGroup->addAction(march);
         marchItems_[static_cast<std::size_t>(n)] = march;
-        connect(march, &QAction::triggered, this, [this, n] {
-            Click();
-            SetCorpsUrgency(game_, corps_, kMarchCodes[n]);
-            Refresh();
-        });
-        QAction* contact = contactMenu->addAction(kContactWords[n]);
-        contact->setObjectName(QString("Contact%1Mnu").arg(n));
-        contact->setCheckable(true);
-        contactGroup->addAction(contact);
-        contactItems_[static_cast<std::size_t>(n)] = contact;
-        connect(contact, &QAction::triggered, this, [this, n] {
-            Click();
+        QAction* contact = AddChoice(contactMenu, contactGroup, kContactWords[n], [this, n] {
             SetCorpsStance(game_, corps_, kContactCodes[n]);
-            Refresh();
         });
+        contact->setObjectName(QString("Contact%1Mnu").arg(n));
+        contactItems_[static_cast<std::size_t>(n)] = contact;
     }
     march_ = MenuButton("March", "MarchBtn", marchMenu);
     contact_ = MenuButton("Contact", "ContactBtn", contactMenu);

@@ -65,33 +65,23 @@ TDivisionPanel::TDivisionPanel(Game& game, SoundEffects* sounds, QWidget* parent
     auto* stanceGroup = new QActionGroup(this);
     for (int n = 1; n <= 5; ++n) {
         if (n == 4) stanceMenu->addSeparator();
-        QAction* item = stanceMenu->addAction(n <= 3   ? kStanceWords[n]
-                                              : n == 4 ? "Build Bridge"
-                                                       : "Blow Bridge");
-        item->setCheckable(true);
-        stanceGroup->addAction(item);
-        stanceItems_[static_cast<std::size_t>(n)] = item;
-        connect(item, &QAction::triggered, this, [this, n] {
-            Click();
-            if (n <= 3)
-                SetDivisionStance(game_, division_, n);
-            else
-                BridgeWork(n == 4);
-            Refresh();
-        });
+        const QString text = n <= 3   ? QString(kStanceWords[n])
+                             : n == 4 ? "Build Bridge"
+                                      : "Blow Bridge";
+        stanceItems_[static_cast<std::size_t>(n)] =
+            AddChoice(stanceMenu, stanceGroup, text, [this, n] {
+                if (n <= 3)
+                    SetDivisionStance(game_, division_, n);
+                else
+                    BridgeWork(n == 4);
+            });
     }
     auto* urgencyMenu = new QMenu(this);
     auto* urgencyGroup = new QActionGroup(this);
     for (int n = 1; n <= 5; ++n) {
-        QAction* item = urgencyMenu->addAction(kUrgencyWords[n]);
-        item->setCheckable(true);
-        urgencyGroup->addAction(item);
-        urgencyItems_[static_cast<std::size_t>(n)] = item;
-        connect(item, &QAction::triggered, this, [this, n] {
-            Click();
-            SetDivisionUrgency(game_, division_, kUrgencyCodes[n]);
-            Refresh();
-        });
+        urgencyItems_[static_cast<std::size_t>(n)] =
+            AddChoice(urgencyMenu, urgencyGroup, kUrgencyWords[n],
+                      [this, n] { SetDivisionUrgency(game_, division_, kUrgencyCodes[n]); });
     }
     stance_ = MenuButton("Stance", "DvnStanceBtn", stanceMenu);
     urgency_ = MenuButton("Urgency", "MarchUrgencyBtn", urgencyMenu);

@@ -2,9 +2,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenu>
 
 #include "engine/core/text_encoding.h"
 #include "gui/sound_effects.h"
@@ -53,6 +55,19 @@ bool OrderPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void OrderPanel::Click() {
     if (sounds_) sounds_->Play(static_cast<int>(SoundEffect::Click));
+}
+
+QAction* OrderPanel::AddChoice(QMenu* menu, QActionGroup* group, const QString& text,
+                               std::function<void()> choose) {
+    QAction* item = menu->addAction(text);
+    item->setCheckable(true);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this, [this, choose = std::move(choose)] {
+        Click();
+        choose();
+        Refresh();
+    });
+    return item;
 }
 
 void OrderPanel::Refuse(const std::string& why) {

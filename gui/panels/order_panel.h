@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <string>
 
 #include "engine/core/game.h"
@@ -14,6 +15,10 @@ class QAbstractButton;
 class QAction;
 class QGridLayout;
 class QLabel;
+
+class QAction;
+class QActionGroup;
+class QMenu;
 
 namespace corvel {
 
@@ -61,6 +66,11 @@ class OrderPanel : public QWidget {
     void Watch(QWidget* control);
     void Click();
     void Refuse(const std::string& why);
+
+    // A checkable item of a menu whose items exclude each other: choosing it sounds the click,
+    // runs `choose` and refreshes the panel.
+    QAction* AddChoice(QMenu* menu, QActionGroup* group, const QString& text,
+                       std::function<void()> choose);
 
     // A read-out line: a caption in the first column and its value beside it.
     QLabel* AddReadout(QGridLayout* grid, int row, const QString& caption, int span = 1,
