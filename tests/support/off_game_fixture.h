@@ -1,0 +1,57 @@
+// A France solitaire game of scenario 5 with the armies placed together, played to the battle
+// phase of its first day, and the player's choice of the table for one of its pitched battles:
+// the start of every off-game battle test.
+#pragma once
+
+#include <vector>
+
+#include "engine/combat/battle_detection.h"
+#include "engine/combat/battle_plans.h"
+#include "engine/combat/battle_records.h"
+#include "engine/combat/battle_setup.h"
+#include "engine/scenarios/build_scenario.h"
+#include "engine/scenarios/game_type_setup.h"
+#include "engine/state/forces.h"
+#include "engine/turn/replay.h"
+#include "engine/turn/turn_cycle.h"
+#include "support/armies_in_contact.h"
+
+namespace corvel::test {
+
+// Plays the first day up to its battle phase; answers the pitched battles waiting in it.
+inline std::vector<int> PlayToBattlePhase(Game& game, std::uint64_t seed = 1809) {
+    game.random.Seed(seed);
+    BuildScenario(game, 5);
+    SetUpGameType(game, GameType::FranceSolitaire, 2);
+    BringTheArmiesTogether(game.state);
+    InitReportedPositions(game, true);
+    StartOrders(game);
+    EndOrders(game);
+    StartPlayback(game);
+    ReplayTick tick = ReplayTick::Still;
+    while (tick == ReplayTick::Still || tick == ReplayTick::Moving)
+        tick = PlaybackTick(game);
+    std::vector<int> battles;
+    if (tick != ReplayTick::BattlesPending) return battles;
+    for (int b = 1; b <= kBattleCount; ++b) {
+        const BattleRecord& battle = game.state.Battle(b);
+        if (battle.InUse() && battle.BattleKind == kPitchedBattle) battles.push_back(b);
+    }
+    return battles;
+}
+
+// The battle is shown and planned as the battle phase plans it: the computer plans the side it
+// plays, and the player (France) chooses Miniatures.
+inline void SendToTheTable(Game& game, int b) {
+    GameState& gs = game.state;
+    gs.Header().CurrentBattle = static_cast<std::uint16_t>(b);
+    SumBattleStrengths(gs, b);
+    SetBattleConditions(game);
+    if (gs.Battle(b).Commander[1] == 0 || gs.Battle(b).Commander[2] == 0) SelectCommanders(game);
+    MarkEngaged(game);
+    ComputerPlan(game, kSideCoalition);
+    ChoosePlan(game, kSideFrance, kPlanOffGame);
+    RefreshEngaged(game);
+}
+
+}  // namespace corvel::test
