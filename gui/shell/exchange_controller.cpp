@@ -13,6 +13,7 @@
 #include "engine/core/text_encoding.h"
 #include "engine/shell/exchange_files.h"
 #include "engine/shell/passwords.h"
+#include "gui/battle/off_game_flow.h"
 #include "gui/dialogs/battle_log_form.h"
 #include "gui/dialogs/hand_over_screen.h"
 #include "gui/dialogs/password_forms.h"
@@ -43,6 +44,9 @@ void PlaceBelowBanner(QDialog& form, QWidget& window) {
 ExchangeController::ExchangeController(TValdrenne& window, TurnController& turns)
     : QObject(&turns), window_(window), turns_(turns) {
     screen_ = new THandOverScreen(&window_);
+    // The results of battles fought at the table, asked for at start and in the half-turn that
+    // waits for them.
+    offGame_ = new OffGameFlow(window_, *this);
     connect(screen_, &THandOverScreen::continueClicked, this,
             &ExchangeController::AskPasswordThenBegin);
     connect(screen_, &THandOverScreen::saveClicked, this, [this] {

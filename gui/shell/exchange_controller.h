@@ -15,6 +15,7 @@ namespace corvel {
 class TValdrenne;
 class TurnController;
 class THandOverScreen;
+class OffGameFlow;
 
 class ExchangeController : public QObject {
     Q_OBJECT
@@ -39,6 +40,8 @@ class ExchangeController : public QObject {
     bool SaveGameTo(const QString& path);
 
     THandOverScreen* Screen() const { return screen_; }
+    // Battles fought at the table: their description, the save for them and their results.
+    OffGameFlow& OffGame() const { return *offGame_; }
 
   private:
     // The password of the side that plays next, then its half-turn.
@@ -56,6 +59,7 @@ class ExchangeController : public QObject {
     TValdrenne& window_;
     TurnController& turns_;
     THandOverScreen* screen_ = nullptr;
+    OffGameFlow* offGame_ = nullptr;
     // The half-turn is over and its file still has to be written for the other player.
     bool fileOwed_ = false;
 };
