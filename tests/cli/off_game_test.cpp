@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/combat/off_game_results.h"
+#include "engine/shell/exchange_states.h"
 #include "engine/state/record_io.h"
 #include "support/off_game_fixture.h"
 #include "support/run_command.h"
@@ -101,6 +102,38 @@ TEST(CorvelCliOffGame, DescribesRefusesAndEntersTheResultsBattleByBattle) {
     EXPECT_EQ(run("validate " + last).out, "valid\n");
     EXPECT_EQ(run("offgame " + last).out,
               "No battle of this game waits for a result from the table.\n");
+}
+
+// In a two-player game the results are entered by the side whose turn the file gives, with its
+// password; then the battles' replay goes to France.
+TEST(CorvelCliOffGame, ATwoPlayerGameTakesItsResultsWithThePasswordThenGoesToFrance) {
+    test::TempFolder folder;
+    const auto run = [&](const std::string& arguments) {
+        return test::RunCommand(CORVEL_CLI, arguments, folder.path());
+    };
+    Game game;
+    const int battle = test::PlayHotseatToTheTable(game);
+    ASSERT_NE(battle, 0);
+    ASSERT_EQ(WriteRecord(game.state, folder / "hotseat.adx"), "");
+    const std::string command = "results " + test::ShellQuoted(folder / "hotseat.adx") + " --out " +
+                                test::ShellQuoted(folder / "out.adx") + " --battle " +
+                                std::to_string(battle) + " --winner draw --seed 2 --password ";
+
+    const test::CommandResult wrong = run(command + "Ney1");
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.err.find("wrong password for the Coalition"), std::string::npos) << wrong.err;
+    EXPECT_FALSE(std::filesystem::exists(folder / "out.adx"));
+
+    const test::CommandResult entered = run(command + "Karl2");
+    ASSERT_EQ(entered.exitCode, 0) << entered.err;
+    const GameState out = ReadRecord(folder / "out.adx").state.value();
+    EXPECT_EQ(out.Battle(battle).Winner, kDraw);
+    EXPECT_EQ(out.Header().OffGameResultsPending, 0);
+    EXPECT_EQ(ExchangeStateOf(out), ExchangeState::FranceBattleReplay);
+    EXPECT_NE(
+        entered.out.find("Next: " + std::string(RowOf(ExchangeState::FranceBattleReplay).name)),
+        std::string::npos)
+        << entered.out;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -24,8 +25,11 @@
 #include "gui/battle/mini_recover_form.h"
 #include "gui/battle/miniatures_form.h"
 #include "gui/battle/off_game_flow.h"
+#include "gui/dialogs/hand_over_screen.h"
+#include "gui/dialogs/password_forms.h"
 #include "gui/main_window.h"
 #include "gui/msg_dialog.h"
+#include "gui/shell/exchange_controller.h"
 #include "gui/turn_controller.h"
 #include "support/off_game_fixture.h"
 #include "support/temp_folder.h"
@@ -51,6 +55,7 @@ class Answers {
     };
     std::function<void(QFileDialog&)> saveDialog = [](QFileDialog& dialog) { dialog.reject(); };
     std::function<void(TMiniRecoverForm&)> results;
+    std::function<void(TCheckPasswordForm&)> password;
     QString questionAnswer = "Back";
     QStringList messages;
 
@@ -75,6 +80,8 @@ class Answers {
             for (QAbstractButton* button : box->buttons())
                 if (box->objectName() != "OffGameSaveQuestion" || button->text() == questionAnswer)
                     return button->click();
+        } else if (auto* form = qobject_cast<TCheckPasswordForm*>(modal)) {
+            password(*form);
         } else if (auto* notice = qobject_cast<TMsgDialog*>(modal)) {
             notice->OkButton()->click();
         }
@@ -187,6 +194,47 @@ TEST(OffGameWindow, SavedForTheTableThenStartedAgainAnUnchangedResultKeepsMorale
     EXPECT_EQ(gs.Battle(battles[0]).Winner, kSideFrance);
     EXPECT_EQ(gs.Header().InputMode, 1) << "the next orders phase";
     EXPECT_TRUE(window->SideButton("End orders")->isVisibleTo(window.get()));
+}
+
+// A hotseat game waiting for the result of a battle at the table: the Coalition's password, the
+// result form, then the screen that hands the battles' replay to France.
+TEST(OffGameWindow, AHotseatGameEntersItsResultsAfterThePasswordAndHandsOverToFrance) {
+    test::TempFolder folder;
+    Game headless;
+    const int battle = test::PlayHotseatToTheTable(headless);
+    ASSERT_NE(battle, 0);
+    const std::filesystem::path file = folder / "hotseat_MiniBtl.ADX";
+    ASSERT_EQ(WriteRecord(headless.state, file), "");
+
+    Answers answers;
+    answers.password = [](TCheckPasswordForm& form) {
+        form.PasswordEdit()->setText("Karl2");
+        form.ContinueBtn()->click();
+    };
+    int forms = 0;
+    answers.results = [&](TMiniRecoverForm& form) {
+        ++forms;
+        form.VictoryBtn(3)->click();
+        form.ShowBtn(1)->click();
+        form.ShowBtn(2)->click();
+        form.ExitMiniRecoverBtn()->click();
+    };
+    StartOptions options;
+    options.loadFile = QString::fromStdString(file.string());
+    TValdrenne window(folder.path(), options, QSize(1920, 1200));
+    auto* turns = new TurnController(window);
+    window.show();
+    ASSERT_TRUE(WaitUntil([&] { return window.GameRunning(); }));
+    THandOverScreen* screen = turns->Exchange().Screen();
+    ASSERT_TRUE(screen->isVisible());
+    EXPECT_EQ(forms, 0) << "nothing before the password";
+    screen->ContinueBtn()->click();
+    ASSERT_TRUE(WaitUntil([&] { return window.game().state.Header().OffGameResultsPending == 0; }));
+    EXPECT_EQ(forms, 1);
+    EXPECT_EQ(window.game().state.Battle(battle).Winner, kDraw);
+    EXPECT_EQ(ExchangeStateOf(window.game().state), ExchangeState::FranceBattleReplay);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->BannerLbl()->text(), "French player turn, switch positions");
 }
 
 }  // namespace
