@@ -930,8 +930,8 @@ void TValdrenne::ShowCavalrySkirmish(const CavalrySkirmishFigures& figures) {
     if (game_.state.Header().FogLevel == kFogReportsOnly) return;
     cavBtlPanel_->ShowFigures(figures, game_.viewingSide);
     FloatingPanel* panel = Panel(PanelId::CavalryBattle);
-    panel->adjustSize();
     panel->show();
+    panel->FitToContent();
     panel->raise();
     emit cavalrySkirmishShown();
 }

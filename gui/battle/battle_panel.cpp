@@ -32,6 +32,7 @@ QPushButton* ContinueButton(const QString& name) {
 
 BattlePanel::BattlePanel(QWidget* parent) : QWidget(parent) {
     setObjectName("BattlePanel");
+    setMinimumWidth(470);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("Strength"), 1, 1, 1, 3, Qt::AlignCenter);
     grid->addWidget(new QLabel("Losses"), 1, 4, 1, 3, Qt::AlignCenter);

@@ -83,8 +83,8 @@ bool BattlePhaseController::Interactive() const {
 
 void BattlePhaseController::ShowBattlePanel() {
     FloatingPanel* panel = window_.Panel(PanelId::Battle);
-    panel->adjustSize();
     panel->show();
+    panel->FitToContent();
     panel->raise();
 }
 
