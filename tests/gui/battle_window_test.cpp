@@ -20,6 +20,7 @@
 #include "engine/combat/battle_records.h"
 #include "engine/combat/battle_rounds.h"
 #include "engine/combat/battle_setup.h"
+#include "engine/combat/cavalry_skirmish.h"
 #include "engine/combat/recorded_battle.h"
 #include "engine/combat/tactical_screen.h"
 #include "engine/command/compose_orders.h"
@@ -35,6 +36,7 @@
 #include "gui/battle/battle_phase_controller.h"
 #include "gui/battle/battle_planning_form.h"
 #include "gui/battle/battle_result_dialog.h"
+#include "gui/battle/cav_btl_panel.h"
 #include "gui/floating_panel.h"
 #include "gui/main_window.h"
 #include "gui/msg_dialog.h"
@@ -324,6 +326,61 @@ TEST_F(BattleWindowTest, TheOtherPlayerWatchesARecordedBattleLineByLine) {
     // France's half-turn goes on to the close of the day and her orders.
     EXPECT_EQ(h.CurrentBattle, 0);
     EXPECT_EQ(h.OrdersEnded, 0);
+}
+
+}  // namespace
+}  // namespace corvel
+
+namespace corvel {
+namespace {
+
+TEST(ShowBattleResult, EachResultHasItsPictureAndSoundForTheViewingSide) {
+    struct Case {
+        int winner, viewer;
+        const char* picture;
+        int sound;
+    };
+    for (const Case& c : {
+             Case{kDraw, kSideFrance, "BattleEndsDrawBackg.bmp", 6},
+             Case{kDraw, kSideCoalition, "BattleEndsDrawBackg.bmp", 6},
+             Case{kSideFrance, kSideFrance, "BattleFranceVictoryBackg.bmp", 7},
+             Case{kSideFrance, kSideCoalition, "BattleFranceDefeatBackg.bmp", 6},
+             Case{kSideCoalition, kSideFrance, "BattleCoalitionDefeatBackg.bmp", 6},
+             Case{kSideCoalition, kSideCoalition, "BattleCoalitionVictoryBackg.bmp", 7},
+         }) {
+        SCOPED_TRACE(c.winner * 10 + c.viewer);
+        EXPECT_EQ(BattleResultPicture(c.winner, c.viewer),
+                  std::string("graphics\\backgrounds\\") + c.picture);
+        EXPECT_EQ(BattleResultSound(c.winner, c.viewer), c.sound);
+    }
+}
+
+TEST_F(BattleWindowTest, ASkirmishPanelShownOutsideTheBattlePhaseLeavesThePhaseAlone) {
+    Open();
+    window->game().viewingSide = kSideCoalition;
+    CavalrySkirmishFigures figures;
+    figures.strength = {0, 12, 9};
+    figures.hits = {0, 3, 5};
+    figures.quality = {0, 2, 3};
+    figures.morale = {0, 8, 7};
+    figures.fatigue = {0, 1, 4};
+    window->ShowCavalrySkirmish(figures);
+    CavBtlPanel& panel = *window->CavalryPanel();
+    ASSERT_TRUE(window->Panel(PanelId::CavalryBattle)->isVisibleTo(window.get()));
+    // The viewing side's figures stand in the first column.
+    EXPECT_EQ(panel.SideLbl(1)->text(), "Coalition");
+    EXPECT_EQ(panel.CavBtlStr(1)->text(), "9");
+    EXPECT_EQ(panel.CavBtlLost(1)->text(), "5");
+    EXPECT_EQ(panel.CavBtlFtgLbl(1)->text(), "4");
+    EXPECT_EQ(panel.SideLbl(2)->text(), "France");
+    EXPECT_EQ(panel.CavBtlQualLbl(2)->text(), "2");
+    EXPECT_EQ(panel.CavBtlMrlLbl(2)->text(), "8");
+    QSignalSpy closed(window.get(), &TValdrenne::cavalrySkirmishClosed);
+    panel.CavBtlExitBtn()->click();
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_FALSE(window->Panel(PanelId::CavalryBattle)->isVisibleTo(window.get()));
+    // No battle phase was waiting for this skirmish: its ticker stays stopped.
+    EXPECT_FALSE(window->BattleTicker().isActive());
 }
 
 }  // namespace
