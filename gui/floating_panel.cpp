@@ -57,6 +57,14 @@ void FloatingPanel::ToggleTop() {
         move_->setArrowType(atTop_ ? Qt::DownArrow : Qt::UpArrow);
 }
 
+void FloatingPanel::FitToContent() {
+    if (layout()) layout()->activate();
+    const int right = x() + width();
+    const QSize size = sizeHint();
+    resize(size);
+    move(std::max(0, right - size.width()), y());
+}
+
 void FloatingPanel::resizeEvent(QResizeEvent* event) {
     QFrame::resizeEvent(event);
     Settle();

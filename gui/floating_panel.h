@@ -24,6 +24,8 @@ class FloatingPanel : public QFrame {
     void SetTops(int upper, int lower, int bottomLimit);
     bool AtTop() const { return atTop_; }
     void ToggleTop();
+    // Takes the size its content asks for, keeping its right edge where it was.
+    void FitToContent();
     void SetArrowGlyphs(const QImage& down, const QImage& up, const QImage& hide);
 
   signals:

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QToolButton>
@@ -30,6 +31,7 @@
 #include "engine/state/record_io.h"
 #include "engine/supply/wagons.h"
 #include "engine/turn/game_start.h"
+#include "gui/battle/cav_btl_panel.h"
 #include "gui/dialogs/password_forms.h"
 #include "gui/find_formation.h"
 #include "gui/floating_panel.h"
@@ -296,6 +298,19 @@ void TValdrenne::BuildPanels() {
         connect(panel, &FloatingPanel::buttonPressed, this, [this] { Click(); });
         panels_[static_cast<std::size_t>(i)] = panel;
     }
+    FloatingPanel* cavalry = Panel(PanelId::CavalryBattle);
+    cavBtlPanel_ = new CavBtlPanel;
+    auto* cavalryLayout = new QVBoxLayout(cavalry->Content());
+    cavalryLayout->setContentsMargins(0, 0, 0, 0);
+    cavalryLayout->addWidget(cavBtlPanel_);
+    connect(cavBtlPanel_, &CavBtlPanel::exitClicked, this, [this] {
+        Click();
+        Panel(PanelId::CavalryBattle)->hide();
+        cavBtlPanel_->CavBtlExitBtn()->hide();
+        RebuildStacks(game_);
+        Redraw();
+        emit cavalrySkirmishClosed();
+    });
     FloatingPanel* strategic = Panel(PanelId::Strategic);
     strategic->setObjectName("StrategicPanel");
     strategic_ = new StrategicMapView;
@@ -908,6 +923,17 @@ void TValdrenne::ToggleMapNames() {
 void TValdrenne::ToggleHexGrid() {
     display_.toggles.hexGrid = !display_.toggles.hexGrid;
     Redraw();
+}
+
+void TValdrenne::ShowCavalrySkirmish(const CavalrySkirmishFigures& figures) {
+    // Under reports only the player learns of a skirmish from his corps, not from this panel.
+    if (game_.state.Header().FogLevel == kFogReportsOnly) return;
+    cavBtlPanel_->ShowFigures(figures, game_.viewingSide);
+    FloatingPanel* panel = Panel(PanelId::CavalryBattle);
+    panel->show();
+    panel->FitToContent();
+    panel->raise();
+    emit cavalrySkirmishShown();
 }
 
 void TValdrenne::PlaybackBtnClick() {

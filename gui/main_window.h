@@ -27,6 +27,7 @@ class QToolButton;
 namespace corvel {
 
 class ArmySupplyControls;
+class CavBtlPanel;
 class FloatingPanel;
 class MapView;
 class StrategicMapView;
@@ -60,6 +61,7 @@ class TValdrenne : public QWidget, public Frontend {
     void SetProgress(int value, int maximum) override;
     void PlaySound(SoundEffect effect) override;
     void PumpEvents() override;
+    void ShowCavalrySkirmish(const CavalrySkirmishFigures& figures) override;
 
     Game& game() { return game_; }
     MapDisplay& Display() { return display_; }
@@ -86,6 +88,7 @@ class TValdrenne : public QWidget, public Frontend {
     // A side panel button by its caption ("End orders", "Find ", ...).
     QToolButton* SideButton(const QString& caption) const;
     FloatingPanel* Panel(PanelId id) const { return panels_[static_cast<std::size_t>(id)]; }
+    CavBtlPanel* CavalryPanel() const { return cavBtlPanel_; }
 
     QTimer& MovementTicker() { return movementTicker_; }
     QTimer& PlaybackTicker() { return playbackTicker_; }
@@ -138,6 +141,9 @@ class TValdrenne : public QWidget, public Frontend {
     void endOrdersRequested();
     void playbackRequested();
     void battlePlaybackRequested();
+    // The cavalry skirmish panel was shown, and closed with its "OK".
+    void cavalrySkirmishShown();
+    void cavalrySkirmishClosed();
     void victoryReportRequested();
     void saveGameRequested();
     void situationReportRequested();
@@ -228,6 +234,7 @@ class TValdrenne : public QWidget, public Frontend {
     std::array<FloatingPanel*, kPanelCount> panels_{};
     StrategicMapView* strategic_ = nullptr;
     ArmySupplyControls* armySupply_ = nullptr;
+    CavBtlPanel* cavBtlPanel_ = nullptr;
 
     QTimer movementTicker_;
     QTimer playbackTicker_;

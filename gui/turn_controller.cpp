@@ -1,9 +1,8 @@
 #include "gui/turn_controller.h"
 
-#include "engine/combat/battle_phase.h"
-
 #include "engine/turn/game_start.h"
 #include "engine/turn/turn_cycle.h"
+#include "gui/battle/battle_phase_controller.h"
 #include "gui/dialogs/victory_form.h"
 #include "gui/main_window.h"
 #include "gui/report_forms.h"
@@ -12,6 +11,7 @@
 namespace corvel {
 
 TurnController::TurnController(TValdrenne& window) : QObject(&window), window_(window) {
+    battles_ = new BattlePhaseController(window_);
     exchange_ = new ExchangeController(window_, *this);
     connect(&window_, &TValdrenne::saveGameRequested, exchange_, &ExchangeController::SaveGame);
     connect(&window_, &TValdrenne::battlePlaybackRequested, exchange_,
@@ -96,10 +96,8 @@ void TurnController::ReplayHour() {
                 exchange_->BattleStep();
                 return;
             }
-            // Until the battle screens are built, the day's battles are fought as a headless day
-            // fights them, with the computer's plan for both sides, and their notices shown.
-            FightBattlesAutomatically(game);
-            FinishTurn(game);
+            // The battle phase closes the day once its last battle is over.
+            battles_->StartSolitairePhase();
             return;
         case ReplayTick::DayOver:
             replaying_ = false;

@@ -11,6 +11,7 @@ namespace corvel {
 
 class TValdrenne;
 class ExchangeController;
+class BattlePhaseController;
 
 class TurnController : public QObject {
     Q_OBJECT
@@ -36,9 +37,12 @@ class TurnController : public QObject {
     void OfferReplay() { dayProcessed_ = true; }
     // Two-player games and saved games.
     ExchangeController& Exchange() const { return *exchange_; }
+    // The battle phase, the two-player planning and the battles' replay.
+    BattlePhaseController& Battles() const { return *battles_; }
 
   private:
     TValdrenne& window_;
+    BattlePhaseController* battles_ = nullptr;
     ExchangeController* exchange_ = nullptr;
     bool loadedGame_ = false;
     bool dayProcessed_ = false;  // the movement phase ran and its replay waits for "Playback"

@@ -74,11 +74,15 @@ bool SaveForOffGameBattle(TValdrenne& window) {
 
 bool SendBattlesToTheTable(TValdrenne& window) {
     Game& game = window.game();
-    const std::vector<int> battles = BattlesOwedResults(game.state);
-    if (battles.empty()) return false;
     if (window.Interactive())
-        for (const int b : battles)
+        for (const int b : BattlesOwedResults(game.state))
             DescribeOffGameBattle(game, b, &window);
+    return SaveGameForTheTable(window);
+}
+
+bool SaveGameForTheTable(TValdrenne& window) {
+    Game& game = window.game();
+    if (BattlesOwedResults(game.state).empty()) return false;
     MarkOffGameResultsPending(game);
     if (window.Interactive() && SaveForOffGameBattle(window)) {
         window.close();
@@ -123,12 +127,7 @@ void OffGameFlow::MiniaturesRecovery() {
 }
 
 void OffGameFlow::OffGameBattleReached(int battle) {
-    Game& game = window_.game();
-    if (game.state.Header().TwoPlayer) {
-        if (window_.Interactive()) DescribeOffGameBattle(game, battle, &window_);
-        return;
-    }
-    SendBattlesToTheTable(window_);
+    if (window_.Interactive()) DescribeOffGameBattle(window_.game(), battle, &window_);
 }
 
 }  // namespace corvel

@@ -29,6 +29,9 @@ bool SaveForOffGameBattle(TValdrenne& window);
 // player goes back from the save, the game stays open, waiting, with "Save game" offered.
 // Returns whether the game was saved.
 bool SendBattlesToTheTable(TValdrenne& window);
+// The same once every battle has been described: the game is marked as waiting for their
+// results, saved, and the program closes (or the player goes back).
+bool SaveGameForTheTable(TValdrenne& window);
 
 // Answers the window's request for the results of battles fought at the table
 // (offGameResultsRequested) at the start of a solitaire game or in a two-player half-turn, and a
@@ -42,9 +45,9 @@ class OffGameFlow : public QObject {
     // Every battle owed a result is entered, then the game goes on: a solitaire day closes into
     // the next orders phase; a two-player game hands the battles' replay to France.
     void MiniaturesRecovery();
-    // The battle phase has reached a battle sent to the table: in a solitaire game, at the end of
-    // the phase, every such battle is described and the game saved (SendBattlesToTheTable); in a
-    // two-player game the battle is described.
+    // The battle phase has reached a battle sent to the table: it is described for the players.
+    // A solitaire phase then saves the game for the table (SaveGameForTheTable) once every such
+    // battle has been described; a two-player phase resolves the rest and hands over.
     void OffGameBattleReached(int battle);
 
   private:

@@ -5,16 +5,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QToolButton>
 #include <iostream>
 
-#include "engine/combat/battle_records.h"
-#include "engine/combat/recorded_battle.h"
 #include "engine/core/text_encoding.h"
 #include "engine/shell/exchange_files.h"
 #include "engine/shell/passwords.h"
+#include "gui/battle/battle_phase_controller.h"
 #include "gui/battle/off_game_flow.h"
-#include "gui/dialogs/battle_log_form.h"
 #include "gui/dialogs/hand_over_screen.h"
 #include "gui/dialogs/password_forms.h"
 #include "gui/main_window.h"
@@ -23,10 +20,6 @@
 namespace corvel {
 
 namespace {
-
-QString FromRecord(std::string_view text) {
-    return QString::fromStdString(Cp1252ToUtf8(text));
-}
 
 QString SideName(int side) {
     return side == kSideCoalition ? "the Coalition" : "France";
@@ -49,6 +42,19 @@ ExchangeController::ExchangeController(TValdrenne& window, TurnController& turns
     offGame_ = new OffGameFlow(window_, *this);
     connect(screen_, &THandOverScreen::continueClicked, this,
             &ExchangeController::AskPasswordThenBegin);
+    connect(&turns_.Battles(), &BattlePhaseController::twoPlayerPlansChosen, this,
+            [this] { AfterStep(BattlePlansChosen(window_.game())); });
+    connect(&turns_.Battles(), &BattlePhaseController::playbackDone, this,
+            [this] { AfterStep(BattleReplayDone(window_.game())); });
+    // A battle sent to the table is described when the phase reaches it; a solitaire phase then
+    // saves the game for the table, a two-player phase goes on to resolve the others.
+    connect(&turns_.Battles(), &BattlePhaseController::offGameBattleReached, this,
+            [this](int battle) {
+                offGame_->OffGameBattleReached(battle);
+                turns_.Battles().ContinueAfterOffGameBattle(battle);
+            });
+    connect(&turns_.Battles(), &BattlePhaseController::offGameBattlesDescribed, this,
+            [this] { SaveGameForTheTable(window_); });
     connect(screen_, &THandOverScreen::saveClicked, this, [this] {
         window_.PlaySound(SoundEffect::Click);
         if (!fileOwed_) {
@@ -142,37 +148,11 @@ void ExchangeController::AfterStep(HalfTurnStep step) {
 }
 
 void ExchangeController::BattleStep() {
-    Game& game = window_.game();
-    const int battles = static_cast<int>(BattlesToPlan(game.state).size());
-    PlanBattlesByComputer(game);
-    window_.MessageTxt()->setText(QString("Battle plans chosen for %1 %2")
-                                      .arg(battles)
-                                      .arg(battles == 1 ? "battle" : "battles"));
-    AfterStep(BattlePlansChosen(game));
+    turns_.Battles().StartTwoPlayerPhase();
 }
 
 void ExchangeController::BattlePlayback() {
-    Game& game = window_.game();
-    GameState& gs = game.state;
-    QToolButton* button = window_.SideButton("Battle playback");
-    if (!window_.GameRunning() || !button || !button->isVisibleTo(&window_)) return;
-    button->hide();
-    gs.Header().InputMode = 2;
-    window_.SetMessageText(gs.Header().PlaybackStep == 6 ? "Coalition Battle View"
-                                                         : "French Battle View");
-    for (const int b : BattlesToReplay(gs)) {
-        gs.Header().CurrentBattle = static_cast<std::uint16_t>(b);
-        const BattleRecord& battle = gs.Battle(b);
-        window_.ScrollToHex(battle.BattleColumn, battle.BattleRow);
-        window_.IndicateHex(battle.BattleColumn, battle.BattleRow);
-        QStringList lines;
-        for (const std::string& line : LogLines(battle))
-            lines << FromRecord(line);
-        if (!window_.Interactive()) continue;
-        TBattleLogForm form(FromRecord(BattleLocationText(gs)), lines, &window_);
-        form.exec();
-    }
-    AfterStep(BattleReplayDone(game));
+    turns_.Battles().BattlePlaybackBtnClick();
 }
 
 void ExchangeController::SaveGame() {

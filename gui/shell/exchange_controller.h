@@ -28,10 +28,11 @@ class ExchangeController : public QObject {
     // What follows a step of the rules in a two-player game: a hand-over, the end of the game,
     // or the next part of the half-turn.
     void AfterStep(HalfTurnStep step);
-    // The viewing side's battle step. The plans are the computer's until the battle screens
-    // give the players their own choice.
+    // The viewing side's battle step: the player plans each battle on the battle panel, then
+    // the rules resolve them (the Coalition's half-turn) and the other player takes over.
     void BattleStep();
-    // "Battle playback": each resolved battle's log, then the rest of the half-turn.
+    // "Battle playback": each resolved battle's log on the battle panel, then the rest of the
+    // half-turn.
     void BattlePlayback();
 
     // "Save game": the save dialog in the saved-games folder, then SaveGameTo.
