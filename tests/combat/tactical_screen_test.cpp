@@ -30,13 +30,23 @@ TEST(TacticalEffectCaptions, TheGroundAndTheCavalrySuperiorityName) {
         EffectCaptions expected;
     };
     const std::vector<Case> cases{
-        {5, 0, 0, {"Terrain rough : Artillery effect -50%", "Terrain rough : Cavalry effect -40%"}},
+        {5,
+         0,
+         0,
+         {"Terrain rough : Artillery effect -50%", "Terrain rough : Cavalry effect -40%", "", ""}},
         {2,
          0,
          0,
-         {"Terrain broken : Artillery effect -30%", "Terrain broken : Cavalry effect +25%"}},
-        {6, 2, 3, {"Terrain town : Artillery effect 0%", "Coalition has cavalry superiority"}},
-        {1, 0, 4, {"Terrain open : Artillery effect +20%", "Terrain open : Cavalry effect 0%"}},
+         {"Terrain broken : Artillery effect -30%", "Terrain broken : Cavalry effect +25%", "",
+          ""}},
+        {6,
+         2,
+         3,
+         {"Terrain town : Artillery effect 0%", "Coalition has cavalry superiority", "", ""}},
+        {1,
+         0,
+         4,
+         {"Terrain open : Artillery effect +20%", "Terrain open : Cavalry effect 0%", "", ""}},
         {1,
          1,
          2,
@@ -47,7 +57,10 @@ TEST(TacticalEffectCaptions, TheGroundAndTheCavalrySuperiorityName) {
          4,
          {"Terrain open : Artillery effect +20%", "Coalition has cavalry superiority",
           "Artillery effect +100%", "Infantry effect +50%"}},
-        {3, 1, 3, {"Terrain woods : Artillery effect -40%", "French have cavalry superiority"}},
+        {3,
+         1,
+         3,
+         {"Terrain woods : Artillery effect -40%", "French have cavalry superiority", "", ""}},
         {9, 0, 0, {}},  // a ground no caption names
     };
     for (const Case& c : cases) {
