@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/admin/ground_memo.h"
+#include "engine/ai/opponent_memory.h"
 #include "engine/core/frontend.h"
 #include "engine/core/random.h"
 #include "engine/map/hex_geometry.h"
@@ -28,7 +29,12 @@ enum class InteractionMode : int { Processing = 0, Movement = 1, Orders = 2, Com
 
 class Game {
   public:
-    explicit Game(Frontend* frontend = nullptr) : frontend_(frontend ? frontend : &null_) {}
+    explicit Game(Frontend* frontend = nullptr) : frontend_(frontend ? frontend : &null_) {
+        // The route searches read the computer opponent's influence map of this game.
+        routes.opponentInfluence = [this](int side, int column, int row) {
+            return InfluenceValue(opponent.influence, side, column, row);
+        };
+    }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -52,6 +58,8 @@ class Game {
     OrderTally orders;
     // The book of supplies made and destroyed in this run (not saved).
     SupplyLedger supplyLedger;
+    // The computer opponent's city links, influence map and plans.
+    OpponentMemory opponent;
     // Where saved games and autosaves go; empty in headless runs, which write no autosave.
     std::filesystem::path savedGamesFolder;
 

@@ -4,6 +4,7 @@
 #include "engine/admin/reports.h"
 #include "engine/admin/territory.h"
 #include "engine/admin/visibility.h"
+#include "engine/ai/computer_turn.h"
 #include "engine/map/map_queries.h"
 #include "engine/map/stacks.h"
 #include "engine/state/forces.h"
@@ -24,6 +25,7 @@ void StartGame(Game& game, GameOrigin origin) {
     // Whatever a previous game left in the run's own values, this one starts before its day's
     // movement, so that a notice made now is stamped as the command line would stamp it.
     game.hour = 0;
+    PrepareComputerOpponent(game, origin == GameOrigin::NewScenario);
     if (origin == GameOrigin::Loaded) {
         game.viewingSide = ChooseViewingSide(gs);
         InitReportedPositions(game, false);

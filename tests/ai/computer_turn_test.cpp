@@ -1,0 +1,108 @@
+// The computer opponent on whole scenarios: the plan each side takes up on the first day, its city
+// values while the war is not yet declared, and whether its orders do better than none.
+#include "engine/ai/computer_turn.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scenarios/build_scenario.h"
+#include "engine/scenarios/game_type_setup.h"
+#include "engine/state/forces.h"
+#include "engine/turn/game_start.h"
+#include "engine/turn/headless_day.h"
+
+namespace corvel {
+namespace {
+
+// A scenario as the set-up dialog builds it, taken up; `computer` says which sides the computer
+// plays (bit 1 France, bit 2 the Coalition).
+void NewGame(Game& game, int scenario, int computer, std::uint64_t seed) {
+    ASSERT_TRUE(BuildScenario(game, scenario));
+    ApplyCampaignOption(game.state, false);
+    InitReportedPositions(game, true);
+    SetUpGameType(game, GameType::FranceSolitaire, kFogNone);
+    game.random.Seed(seed);
+    StartGame(game, GameOrigin::NewScenario);
+    for (int side = 1; side <= kSideCount; ++side)
+        game.state.Side(side).HumanPlayed = (computer & (1 << (side - 1))) != 0 ? 0 : 1;
+}
+
+TEST(ComputerTurn, TheFirstDayPlanOfEachSideInEachScenario) {
+    // The plan in force after the first day's update, seed 11. It is drawn among the plans the
+    // scenario allows (France 1 in 1..3, 2 or 3 in 4..6, 7 in 7; the Coalition 7 in 1 and 2, 2, 3
+    // or 4 in 3, 2 in 4 and 5, 1 in 6, 5 or 6 in 7), and left at once by one of its ways out when
+    // the side's confidence already stands at the plan's floor (France 2 and 6 in scenarios 3, 4
+    // and 6, the Coalition's 4 in scenario 3).
+    const struct {
+        int scenario;
+        int france;
+        int coalition;
+    } kCases[] = {{1, 1, 7}, {2, 1, 7}, {3, 2, 4}, {4, 6, 2}, {5, 3, 2}, {6, 6, 1}, {7, 7, 6}};
+    for (const auto& c : kCases) {
+        Game game;
+        NewGame(game, c.scenario, 3, 11);
+        UpdateTotals(game.state);
+        PlanComputerTurn(game, kSideFrance);
+        PlanComputerTurn(game, kSideCoalition);
+        EXPECT_EQ(game.state.Side(kSideFrance).OpponentPlan, c.france) << c.scenario;
+        EXPECT_EQ(game.state.Side(kSideCoalition).OpponentPlan, c.coalition) << c.scenario;
+    }
+}
+
+TEST(ComputerTurn, BeforeTheWarOnlyItsOwnCitiesHaveValuesAndTheWarComesOnItsDate) {
+    Game game;
+    NewGame(game, 4, 2, 5);  // 1 April 1809, at peace
+    GameState& gs = game.state;
+    ASSERT_EQ(gs.Header().AtWar, 0);
+    UpdateTotals(gs);
+    PlanComputerTurn(game, kSideCoalition);
+    int valued = 0;
+    for (int c = 1; c <= kCityCount; ++c) {
+        const City& city = gs.City(c);
+        if (!city.InUse) continue;
+        const bool any = city.HoldValue || city.FrontValue || city.DefendValue || city.AttackValue;
+        if (city.Owner != kSideCoalition) {
+            EXPECT_FALSE(any) << city.Name.Str();
+        } else {
+            valued += any;
+        }
+    }
+    EXPECT_GT(valued, 10);
+    for (int k = 1; k <= kCorpsCount; ++k) {
+        const Corps& corps = gs.Corps(k);
+        if (corps.CorpsInUse && corps.CorpsSide == kSideCoalition && corps.Objective != 0) {
+            EXPECT_EQ(gs.City(corps.Objective).Owner, kSideCoalition) << corps.CorpsName.Str();
+        }
+    }
+    EXPECT_EQ(gs.Header().AtWar, 0);
+
+    gs.Header().CurrentDate = MakeDate(1809, 4, 10);
+    PlanComputerTurn(game, kSideCoalition);
+    EXPECT_EQ(gs.Header().AtWar, 1);
+}
+
+// Victory points after `days` days, or at the end of the scenario when days is 0; positive in
+// France's favour.
+int PointsAfter(int scenario, int computer, std::uint64_t seed, int days) {
+    Game game;
+    NewGame(game, scenario, computer, seed);
+    for (int day = 1; !game.state.Header().GameOver && (days == 0 || day <= days); ++day)
+        PlayDay(game);
+    return game.state.Ledger().VictoryPoints;
+}
+
+TEST(ComputerTurn, ItsOrdersDoBetterThanNoneOverTwentySeeds) {
+    // Scenario 1, ten days, against the computer-played Coalition: France computer-played, or
+    // left without orders. Scenario 5 to its end, against a France left without orders: the
+    // Coalition computer-played, or left without orders too.
+    int franceAhead = 0;
+    int coalitionAhead = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        franceAhead += PointsAfter(1, 3, seed, 10) > PointsAfter(1, 2, seed, 10);
+        coalitionAhead += PointsAfter(5, 2, seed, 0) < PointsAfter(5, 0, seed, 0);
+    }
+    EXPECT_GT(franceAhead, 15);
+    EXPECT_GT(coalitionAhead, 10);
+}
+
+}  // namespace
+}  // namespace corvel
