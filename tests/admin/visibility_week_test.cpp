@@ -33,8 +33,6 @@ std::uint64_t PlayWeek(int scenario, int fogLevel, std::uint32_t seed) {
     SetUpGameType(game, GameType::FranceSolitaire, fogLevel);
     InitReportedPositions(game, true);
     test::OrderEveryCorpsOnTheEnemy(game.state);
-    // The test's orders drive both sides: the computer opponent gives none of its own.
-    game.state.Side(kSideCoalition).HumanPlayed = 1;
     StartOrders(game);
     for (int day = 1; day <= 7; ++day)
         PlayDay(game);

@@ -22,8 +22,6 @@ void StartMarch(Game& game, std::uint64_t seed) {
     SetUpGameType(game, GameType::FranceSolitaire, 2);
     InitReportedPositions(game, true);
     test::OrderEveryCorpsOnTheEnemy(game.state);
-    // The test's orders drive both sides: the computer opponent gives none of its own.
-    game.state.Side(kSideCoalition).HumanPlayed = 1;
     // No cavalry screens, so that each arm keeps to its own hours.
     for (int i = 1; i <= kDivisionCount; ++i)
         if (game.state.Division(i).Stance == 4) game.state.Division(i).Stance = 3;
