@@ -148,7 +148,7 @@ void AddAiCommand(CLI::App& app, int& exitCode) {
     command->callback([options, &exitCode] { exitCode = ShowAi(*options); });
 }
 
-const CommandRegistration kRegistration(75, AddAiCommand);
+const CommandRegistration kRegistration(72, AddAiCommand);
 
 }  // namespace
 

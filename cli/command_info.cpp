@@ -7,6 +7,7 @@
 #include "engine/admin/victory.h"
 #include "engine/core/text_encoding.h"
 #include "engine/scenarios/scenario_data.h"
+#include "engine/shell/exchange_states.h"
 #include "engine/state/record_io.h"
 
 namespace corvel::cli {
@@ -75,6 +76,12 @@ int Run(const std::string& file) {
                   : h.TwoPlayer ? "hotseat"
                                 : "solitaire")
               << (h.AtWar ? "" : ", not yet at war") << '\n';
+    if (h.TwoPlayer) {
+        const ExchangeRow& row = RowOf(ExchangeStateOf(gs));
+        std::cout << "Next:       "
+                  << (row.name.empty() ? "no step the game can go on from" : std::string(row.name))
+                  << (row.enumName.empty() ? "" : " (" + std::string(row.enumName) + ")") << '\n';
+    }
     const VictoryLedger& ledger = gs.Ledger();
     std::cout << "Victory:    " << ledger.VictoryPoints << " points; France marginal "
               << ledger.MarginalFrance << ", won " << ledger.WinFrance << ", decisive "

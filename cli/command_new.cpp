@@ -9,6 +9,8 @@
 #include "engine/scenarios/build_scenario.h"
 #include "engine/scenarios/game_type_setup.h"
 #include "engine/scenarios/scenario_data.h"
+#include "engine/shell/exchange_files.h"
+#include "engine/shell/settings_file.h"
 #include "engine/state/forces.h"
 #include "engine/state/record_io.h"
 
@@ -22,6 +24,7 @@ struct NewOptions {
     int gameType = static_cast<int>(GameType::FranceSolitaire);
     int fog = kMinFogLevel;
     std::optional<std::string> francePassword;
+    std::optional<std::string> exchangeName;
     std::optional<std::uint64_t> seed;
     std::string out;
 };
@@ -62,6 +65,11 @@ int Run(const NewOptions& options) {
         return Refuse("a password is set only for game types 3 and 4 (hotseat, play by e-mail)");
     if (twoPlayer && !PasswordIsStorable(*options.francePassword))
         return Refuse("the password must be 1 to 10 letters A-Z, a-z or digits 0-9");
+    if (options.exchangeName && type != GameType::ByEmail)
+        return Refuse("an exchange name is given only for game type 4 (play by e-mail)");
+    if (options.exchangeName && options.exchangeName->size() > kExchangeNameLength)
+        return Refuse("the exchange name has at most " + std::to_string(kExchangeNameLength) +
+                      " characters");
 
     Game game;
     game.random.Seed(options.seed ? *options.seed : Random::ClockSeed());
@@ -69,6 +77,7 @@ int Run(const NewOptions& options) {
     ApplyCampaignOption(game.state, options.campaign);
     InitReportedPositions(game, true);
     SetUpGameType(game, type, options.fog, options.francePassword.value_or(""));
+    ApplyExchangeName(game.state, options.exchangeName.value_or(std::string(kDefaultExchangeName)));
 
     const std::string error = WriteRecord(game.state, options.out);
     if (!error.empty()) {
@@ -99,6 +108,8 @@ void AddNewCommand(CLI::App& app, int& exitCode) {
     command->add_option(
         "--password-france", options->francePassword,
         "France's password for game types 3 and 4 (letters and digits, at most 10)");
+    command->add_option("--exchange-name", options->exchangeName,
+                        "Game type 4: the name the exchange files begin with (default PBEMGame)");
     command->add_option("--seed", options->seed,
                         "Seed of the random generator (default: the clock)");
     command->add_option("--out", options->out, "The game file to write (.adx)")->required();

@@ -20,6 +20,7 @@
 #include "engine/command/send_orders.h"
 #include "engine/core/text_encoding.h"
 #include "engine/map/map_queries.h"
+#include "engine/shell/exchange_states.h"
 #include "engine/state/record_io.h"
 #include "engine/turn/turn_cycle.h"
 
@@ -369,12 +370,11 @@ int Run(const CLI::App& command, const Options& o) {
     }
     Game game;
     game.state = std::move(*read.state);
-    game.viewingSide = o.side ? *o.side : ChooseViewingSide(game.state);
-    // A game saved outside its orders phase (a new game, an autosave) starts it, as a day
-    // played by corvel-cli run does.
-    if (!game.state.Header().GameOver && game.state.Header().InputMode != 1) StartOrders(game);
 
     try {
+        // The side giving orders, in its orders phase (in a two-player game, the side whose turn
+        // it is, whose orders go with its half-turn).
+        Require(OpenOrdersOutsideTheWindow(game, o.side.value_or(0)));
         if (o.corps) OrderCorps(game, o, *o.corps);
         if (o.division) OrderDivision(game, o, *o.division);
         if (o.army) OrderArmy(game, o, *o.army);
@@ -382,6 +382,7 @@ int Run(const CLI::App& command, const Options& o) {
         std::cerr << "corvel-cli order: " << refusal.reason << '\n';
         return kExitUsage;
     }
+    CloseOrdersOutsideTheWindow(game);
 
     const std::string error = WriteRecord(game.state, o.out);
     if (!error.empty()) {

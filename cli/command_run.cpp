@@ -82,6 +82,11 @@ int Run(const RunOptions& options) {
         std::cerr << "corvel-cli: " << read.error << '\n';
         return kExitBadInput;
     }
+    if (read.state->Header().TwoPlayer) {
+        std::cerr << "corvel-cli run: " << options.file
+                  << " is a two-player game: each side plays its half-turns with corvel-cli turn\n";
+        return kExitUsage;
+    }
     Game game;
     game.state = std::move(*read.state);
     game.random.Seed(options.seed ? *options.seed : Random::ClockSeed());

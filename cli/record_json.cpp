@@ -73,6 +73,7 @@ Json HeaderJson(const Header& h) {
     FIELD(h, MapMinRow);
     FIELD(h, MapMaxColumn);
     FIELD(h, MapMaxRow);
+    FIELD(h, HandOvers);
     FIELD(h, TurnNumber);
     FIELD(h, ExchangeStep);
     FIELD(h, PlaybackStep);

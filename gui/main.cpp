@@ -9,6 +9,7 @@
 #include "gui/asset_store.h"
 #include "gui/command_line.h"
 #include "gui/main_window.h"
+#include "gui/panels/orders_controller.h"
 #include "gui/picture_screen.h"
 #include "gui/theme.h"
 #include "gui/turn_controller.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
 
     TValdrenne window(folder, options, screenSize);
     TurnController turns(window);
+    OrdersController orders(window);
     window.show();
     const int code = app.exec();
     return window.ExitCode() != 0 ? window.ExitCode() : code;

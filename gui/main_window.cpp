@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -25,10 +24,13 @@
 #include "engine/map/stacks.h"
 #include "engine/scenarios/build_scenario.h"
 #include "engine/scenarios/game_type_setup.h"
+#include "engine/shell/exchange_files.h"
+#include "engine/shell/exchange_states.h"
 #include "engine/state/forces.h"
 #include "engine/state/record_io.h"
 #include "engine/supply/wagons.h"
 #include "engine/turn/game_start.h"
+#include "gui/dialogs/password_forms.h"
 #include "gui/find_formation.h"
 #include "gui/floating_panel.h"
 #include "gui/map_view.h"
@@ -497,7 +499,8 @@ bool TValdrenne::FormShow() {
         StartGame(game_, origin);
     // Open on the viewing side's army headquarters, known once the game is taken up.
     ShowArmyHeadquarters();
-    if (header.OffGameResultsPending) emit offGameResultsRequested();
+    // (A two-player game asks for them once its player has given the password.)
+    if (header.OffGameResultsPending && !header.TwoPlayer) emit offGameResultsRequested();
     dateCaption_->setText(DateText());
     Redraw();
     settings_.playbackSpeed = static_cast<std::int16_t>(
@@ -530,21 +533,16 @@ bool TValdrenne::StartNewGame(int selection) {
         game_.state.Header().GameName.Set(settings_.exchangeName);
     display_.toggles = DisplayToggles{};
     SetUpGameType(game_, type, settings_.fogLevel, password);
+    // The exchange files of a game by e-mail begin with the name chosen at set-up.
+    ApplyExchangeName(game_.state, settings_.exchangeName);
     return true;
 }
 
 bool TValdrenne::AskFrancePassword(std::string& password) {
-    while (true) {
-        bool ok = false;
-        const QString typed = QInputDialog::getText(
-            this, "Password", "France: choose your password (1 to 10 letters or digits)",
-            QLineEdit::Password, {}, &ok);
-        if (!ok) return false;
-        if (PasswordIsStorable(typed.toStdString())) {
-            password = typed.toStdString();
-            return true;
-        }
-    }
+    TSetPasswordForm form(kSideFrance, this);
+    if (form.exec() != QDialog::Accepted) return false;
+    password = form.Password();
+    return true;
 }
 
 void TValdrenne::Fail(const QString& why) {
@@ -553,16 +551,27 @@ void TValdrenne::Fail(const QString& why) {
 }
 
 bool TValdrenne::LoadGameFrom(const QString& path) {
-    RecordRead read = LoadGameFile(path.toStdString());
-    if (!read.state) {
-        const QString why =
-            QString::fromStdString(ReasonWithFileName(path.toStdString(), read.error));
+    const auto refuse = [&](const std::string& reason) {
+        const QString why = QString::fromStdString(ReasonWithFileName(path.toStdString(), reason));
         std::cerr << "corvel: " << why.toStdString() << '\n';
         if (options_.screenshot.isEmpty())
             QMessageBox::warning(this, "Load game",
                                  QString("This game cannot be loaded.\n\n%1").arg(why));
         return false;
-    }
+    };
+    RecordRead read = LoadGameFile(path.toStdString());
+    if (!read.state) return refuse(read.error);
+    if (std::string why = CanTakeUp(*read.state); !why.empty()) return refuse(why);
+    // A half-turn is played once: an exchange file older than the game it belongs to would play
+    // one again with new dice.
+    if (running_)
+        if (std::string why = StaleFileRefusal(game_.state, *read.state); !why.empty())
+            return refuse(why);
+    if (const std::filesystem::path later = LaterExchangeFile(*read.state, SavedGamesFolder());
+        !later.empty())
+        return refuse("this half-turn has been played already: " + later.string() +
+                      " is a later file of the same game. A half-turn is played once; take up "
+                      "the latest file instead.");
     // The viewing side and the reported positions are set as the game is taken up.
     game_.state = std::move(*read.state);
     if (running_) {

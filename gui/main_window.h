@@ -102,10 +102,14 @@ class TValdrenne : public QWidget, public Frontend {
     // Sizes the window and its parts for a resolution 1..12 (0: the designed size).
     void LayOutForResolution(int resolution);
     // Continues a saved game from a file, after validating it. A file that fails leaves the
-    // game in memory as it was and says why in a message box.
+    // game in memory as it was and says why in a message box: a damaged or foreign file, a
+    // two-player game at no step it can go on from, and a stale exchange file (older than the
+    // game in memory, or than a file of the same game in the saved-games folder).
     bool LoadGameFrom(const QString& path);
     // Brings a hex into view.
     void ScrollToHex(int column, int row);
+    // Brings the viewing side's army headquarters into view, as a game opens.
+    void ShowArmyHeadquarters();
     // Points at a hex with the indicator for three seconds.
     void IndicateHex(int column, int row);
     // Shows a route of up to 20 directions from a hex, hidden again after three seconds.
@@ -187,8 +191,6 @@ class TValdrenne : public QWidget, public Frontend {
     // Replaces a resolution this screen cannot show, as the set-up dialog would not offer it;
     // says so when the command line chose it.
     void FitResolutionToScreen(bool chosenOnCommandLine);
-    // Brings the viewing side's army headquarters into view, as a game opens.
-    void ShowArmyHeadquarters();
     // A window smaller than the screen stands in its middle.
     void CentreOnScreen();
     void MovementTick();

@@ -739,6 +739,11 @@ void MapDisplay::ShowDrawRoute(int column, int row, std::span<const int> directi
     }
 }
 
+void MapDisplay::BringPictureToFront(int number) {
+    if (number < 1 || number >= static_cast<int>(numberToPos_.size())) return;
+    BringToFront(numberToPos_[static_cast<std::size_t>(number)]);
+}
+
 void MapDisplay::PointAtHex(int column, int row) {
     if (indicator_ < 0) return;
     const PixelPos pixel = HexToPixel(column, row);

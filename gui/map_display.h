@@ -81,6 +81,8 @@ class MapDisplay {
     // The route display: arrows from (column, row) for each non-zero direction in `directions`
     // (route steps 1..20, element 0 is step 1); with `show` false every arrow is hidden.
     void ShowDrawRoute(int column, int row, std::span<const int> directions, bool show);
+    // Brings a numbered picture above every other (the new top of a rotated stack).
+    void BringPictureToFront(int number);
     // Places the hex indicator over a hex and brings it to the front.
     void PointAtHex(int column, int row);
     void HideIndicator();

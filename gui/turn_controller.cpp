@@ -7,10 +7,15 @@
 #include "gui/dialogs/victory_form.h"
 #include "gui/main_window.h"
 #include "gui/report_forms.h"
+#include "gui/shell/exchange_controller.h"
 
 namespace corvel {
 
 TurnController::TurnController(TValdrenne& window) : QObject(&window), window_(window) {
+    exchange_ = new ExchangeController(window_, *this);
+    connect(&window_, &TValdrenne::saveGameRequested, exchange_, &ExchangeController::SaveGame);
+    connect(&window_, &TValdrenne::battlePlaybackRequested, exchange_,
+            &ExchangeController::BattlePlayback);
     connect(&window_, &TValdrenne::gameLoaded, this, [this] {
         loadedGame_ = true;
         // A game loaded from the orders phase is taken up at once; one chosen in the set-up
@@ -41,6 +46,9 @@ void TurnController::ResumeGame() {
     window_.PlaybackTicker().stop();
     window_.MovementTicker().stop();
     StartGame(window_.game(), origin);
+    // A two-player game from a file waits behind the hand-over screen for its player.
+    if (window_.game().state.Header().TwoPlayer && origin == GameOrigin::Loaded)
+        exchange_->TakeUpLoadedGame();
 }
 
 void TurnController::EndOrdersPhase() {
@@ -50,8 +58,12 @@ void TurnController::EndOrdersPhase() {
     // in which the window could pass on another press.
     if (!window_.GameRunning() || header.InputMode != 1 || header.GameOver) return;
     EndOrders(game);
-    dayProcessed_ = true;
     window_.Redraw();
+    // A two-player half-turn ends with the orders: the other player takes over.
+    if (game.state.Header().TwoPlayer)
+        exchange_->AfterStep(HalfTurnStep::HandOver);
+    else
+        dayProcessed_ = true;
 }
 
 void TurnController::StartReplay() {
@@ -78,14 +90,22 @@ void TurnController::ReplayHour() {
             window_.StartMovementAnimation();
             return;
         case ReplayTick::BattlesPending:
+            replaying_ = false;
+            // The viewing side's battle step of a two-player game, then the hand-over.
+            if (game.state.Header().TwoPlayer) {
+                exchange_->BattleStep();
+                return;
+            }
             // Until the battle screens are built, the day's battles are fought as a headless day
             // fights them, with the computer's plan for both sides, and their notices shown.
-            replaying_ = false;
             FightBattlesAutomatically(game);
             FinishTurn(game);
             return;
         case ReplayTick::DayOver:
             replaying_ = false;
+            // A two-player game that ended in this half-turn: the other player learns of it.
+            if (game.state.Header().TwoPlayer && game.state.Header().GameOver)
+                exchange_->AfterStep(HalfTurnStep::GameEnded);
             return;
     }
 }

@@ -10,6 +10,7 @@
 namespace corvel {
 
 class TValdrenne;
+class ExchangeController;
 
 class TurnController : public QObject {
     Q_OBJECT
@@ -31,9 +32,14 @@ class TurnController : public QObject {
 
     // What the last replay hour asked for.
     ReplayTick LastTick() const { return lastTick_; }
+    // A two-player half-turn that begins with the day's replay: "Playback" may start it.
+    void OfferReplay() { dayProcessed_ = true; }
+    // Two-player games and saved games.
+    ExchangeController& Exchange() const { return *exchange_; }
 
   private:
     TValdrenne& window_;
+    ExchangeController* exchange_ = nullptr;
     bool loadedGame_ = false;
     bool dayProcessed_ = false;  // the movement phase ran and its replay waits for "Playback"
     bool replaying_ = false;

@@ -1,7 +1,9 @@
 #include "daily_housekeeping.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 
 #include "engine/admin/hospitals.h"
 #include "engine/admin/resting.h"
@@ -49,16 +51,27 @@ void RefreshDepotIntelligence(Game& game) {
         const int side = army.ArmyNation;
         if (!army.ArmyInUse || (side != kSideFrance && side != kSideCoalition)) continue;
         const auto s = static_cast<std::size_t>(side);
+        // The cities whose news is renewed today, then the roads to all of them from the
+        // headquarters in one search (the routes read only the map, which this leaves alone).
+        std::array<int, kCityCount> renewed{};
+        std::array<HexPos, kCityCount> towns{};
+        std::size_t count = 0;
         for (int c = 1; c <= kCityCount; ++c) {
             City& city = gs.City(c);
             if (!city.InUse || city.KnownOwner[s] != side) continue;
             if (city.IntelDelay > 0) --city.IntelDelay;
             if (city.IntelDelay != 0) continue;
             city.KnownStock[s] = static_cast<std::int16_t>(std::min<int>(city.Stock, INT16_MAX));
-            const int road = RoadRoute(game.routes, gs, {army.HqColumn, army.HqRow},
-                                       {city.Column, city.Row}, side);
-            city.IntelDelay = static_cast<std::int16_t>(road / kNewsHexesPerDay + 1);
+            renewed[count] = c;
+            towns[count] = {city.Column, city.Row};
+            ++count;
         }
+        std::array<int, kCityCount> roads{};
+        RoadRoutesFrom(game.routes, gs, {army.HqColumn, army.HqRow},
+                       std::span<const HexPos>(towns).first(count), side, roads);
+        for (std::size_t k = 0; k < count; ++k)
+            gs.City(renewed[k]).IntelDelay =
+                static_cast<std::int16_t>(roads[k] / kNewsHexesPerDay + 1);
     }
 }
 

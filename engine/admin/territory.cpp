@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <span>
+#include <cstring>
 #include <utility>
 
 #include "engine/admin/captures.h"
@@ -16,53 +16,19 @@ namespace {
 
 constexpr int kTownTerrain = 6;
 
-// One bit per side (France 1, Coalition 2) for every hex of the map, with the list of the hexes
-// marked, in the order they were first marked: most of the map is empty, and the passes over it
-// visit only the hexes near the forces.
-class SideGrid {
-  public:
-    void Mark(int column, int row, int side) {
-        if (!GameState::OnMap(column, row)) return;
-        const std::size_t at = Index(column, row);
-        if (bits_[at] == 0)
-            marked_[count_++] = {static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row)};
-        bits_[at] |= Bit(side);
-    }
-    // The sides marked in the hex: bit 1 France, bit 2 the Coalition.
-    std::uint8_t Sides(int column, int row) const { return bits_[Index(column, row)]; }
-    // The one side marked in the hex, or 0 for none or both.
-    int OnlySide(int column, int row) const {
-        switch (Sides(column, row)) {
-            case 1:
-                return kSideFrance;
-            case 2:
-                return kSideCoalition;
-            default:
-                return 0;
-        }
-    }
-    struct Marked {
-        std::uint8_t column;
-        std::uint8_t row;
-    };
-    std::span<const Marked> MarkedHexes() const {
-        return std::span<const Marked>(marked_).first(count_);
-    }
+std::size_t HexIndex(int column, int row) {
+    return static_cast<std::size_t>((column - 1) * kMapRows + (row - 1));
+}
 
-  private:
-    static constexpr std::size_t kHexes = kMapColumns * kMapRows;
-    static std::size_t Index(int column, int row) {
-        return static_cast<std::size_t>((column - 1) * kMapRows + (row - 1));
-    }
-    static std::uint8_t Bit(int side) { return side == kSideFrance ? 1 : 2; }
-    std::array<std::uint8_t, kHexes> bits_{};
-    std::array<Marked, kHexes> marked_;
-    std::size_t count_ = 0;
-};
+std::size_t SideSlot(int side) {
+    return side == kSideFrance ? 0 : 1;
+}
 
-bool Inside(const SideGrid::Marked& at, const MapWindow& window) {
-    return at.column >= window.minColumn && at.column <= window.maxColumn &&
-           at.row >= window.minRow && at.row <= window.maxRow;
+// The one side counted in a hex, or 0 for none or both.
+int OnlySide(const std::array<std::uint8_t, 2>& count) {
+    if (count[0] != 0 && count[1] == 0) return kSideFrance;
+    if (count[1] != 0 && count[0] == 0) return kSideCoalition;
+    return 0;
 }
 
 bool SideOnMap(const Division& d) {
@@ -80,28 +46,20 @@ void SetTerritory(GameState& gs, int column, int row, int side) {
     if (hex.Territory != side) hex.Territory = static_cast<std::int16_t>(side);
 }
 
-// Where the divisions of each side stand.
-// Where the divisions of each side stand, in the grid and in the memo of the ground's marking.
-void StandingDivisions(const GameState& gs, SideGrid& standing, GroundMemo& positions) {
+using Forces = std::array<std::uint8_t, 3 * kDivisionCount>;
+
+// Where the divisions of each side stand, as the memo keeps it.
+Forces StandingDivisions(const GameState& gs) {
+    Forces forces{};
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
         if (!SideOnMap(d)) continue;
-        standing.Mark(d.DivisionColumn, d.DivisionRow, d.DivisionSide);
         const auto at = static_cast<std::size_t>(3 * (i - 1));
-        positions.forces[at] = d.DivisionSide;
-        positions.forces[at + 1] = d.DivisionColumn;
-        positions.forces[at + 2] = d.DivisionRow;
+        forces[at] = d.DivisionSide;
+        forces[at + 1] = d.DivisionColumn;
+        forces[at + 2] = d.DivisionRow;
     }
-}
-
-// Step 1: the hexes of the rectangle where only one side stands.
-void MarkHeldHexes(GameState& gs, const SideGrid& standing, const MapWindow& rect) {
-    for (const SideGrid::Marked& at : standing.MarkedHexes()) {
-        if (!Inside(at, rect)) continue;
-        const int side = standing.OnlySide(at.column, at.row);
-        if (side != 0 && TerrainAt(gs, at.column, at.row) != 0)
-            SetTerritory(gs, at.column, at.row, side);
-    }
+    return forces;
 }
 
 // The hexes within two of a hex, as column and row offsets; odd columns stand half a hex higher
@@ -126,25 +84,55 @@ const std::array<Offset, 19>& WithinTwo(int column) {
     return column % 2 != 0 ? kWithinTwoOfOddColumn : kWithinTwoOfEvenColumn;
 }
 
-// Step 2: the open ground of the whole window within reach of only one side. Only hexes near a
-// division can have a side in reach, so those are the ones visited, each once; divisions stacked
-// in a hex reach the same ground, so each hex with divisions is spread from once per side.
-void MarkControlledGround(GameState& gs, const SideGrid& standing, const MapWindow& window) {
-    SideGrid reach;
-    for (const SideGrid::Marked& at : standing.MarkedHexes()) {
-        const std::uint8_t sides = standing.Sides(at.column, at.row);
-        for (const Offset& o : WithinTwo(at.column)) {
-            if (sides & 1) reach.Mark(at.column + o.column, at.row + o.row, kSideFrance);
-            if (sides & 2) reach.Mark(at.column + o.column, at.row + o.row, kSideCoalition);
-        }
+// Counts a division of `side` in (column, row) in (delta 1) or out (delta -1) of the memo.
+void Count(GroundMemo& memo, int side, int column, int row, int delta) {
+    const std::size_t s = SideSlot(side);
+    auto& standing = memo.standing[HexIndex(column, row)][s];
+    standing = static_cast<std::uint8_t>(standing + delta);
+    for (const Offset& o : WithinTwo(column)) {
+        const int c = column + o.column;
+        const int r = row + o.row;
+        if (!GameState::OnMap(c, r)) continue;
+        auto& reach = memo.reach[HexIndex(c, r)][s];
+        reach = static_cast<std::uint8_t>(reach + delta);
     }
-    for (const SideGrid::Marked& at : reach.MarkedHexes()) {
-        if (!Inside(at, window)) continue;
-        const int side = reach.OnlySide(at.column, at.row);
-        if (side == 0) continue;
-        const int terrain = TerrainAt(gs, at.column, at.row);
-        if (terrain != 0 && terrain != kTownTerrain) SetTerritory(gs, at.column, at.row, side);
+}
+
+void MarkHeldHex(GameState& gs, const GroundMemo& memo, int column, int row) {
+    const int side = OnlySide(memo.standing[HexIndex(column, row)]);
+    if (side != 0 && TerrainAt(gs, column, row) != 0) SetTerritory(gs, column, row, side);
+}
+
+// Step 1: the hexes of the rectangle where only one side stands. A small rectangle (the hexes a
+// division left and entered) is looked at hex by hex; a large one from the divisions' places,
+// a hex with several divisions marked once for each, to the same side.
+void MarkHeldHexes(GameState& gs, const GroundMemo& memo, const MapWindow& rect) {
+    constexpr int kSmallRectangle = 16;
+    if ((rect.maxColumn - rect.minColumn + 1) * (rect.maxRow - rect.minRow + 1) <=
+        kSmallRectangle) {
+        for (int column = rect.minColumn; column <= rect.maxColumn; ++column)
+            for (int row = rect.minRow; row <= rect.maxRow; ++row)
+                if (GameState::OnMap(column, row)) MarkHeldHex(gs, memo, column, row);
+        return;
     }
+    const Forces& forces = memo.forces;
+    for (std::size_t at = 0; at < forces.size(); at += 3) {
+        if (forces[at] == 0) continue;
+        const int column = forces[at + 1];
+        const int row = forces[at + 2];
+        if (column >= rect.minColumn && column <= rect.maxColumn && row >= rect.minRow &&
+            row <= rect.maxRow)
+            MarkHeldHex(gs, memo, column, row);
+    }
+}
+
+// Step 2 for one hex: open ground of the window within reach of only one side.
+void MarkControlledHex(GameState& gs, const GroundMemo& memo, int column, int row) {
+    if (!GameState::OnMap(column, row) || !InMapWindow(column, row, memo.window)) return;
+    const int side = OnlySide(memo.reach[HexIndex(column, row)]);
+    if (side == 0) return;
+    const int terrain = TerrainAt(gs, column, row);
+    if (terrain != 0 && terrain != kTownTerrain) SetTerritory(gs, column, row, side);
 }
 
 bool SameWindow(const MapWindow& a, const MapWindow& b) {
@@ -152,32 +140,77 @@ bool SameWindow(const MapWindow& a, const MapWindow& b) {
            a.maxRow == b.maxRow;
 }
 
-// Whether the open ground was last marked from these positions, on this map and window.
-bool SameGround(const GroundMemo& last, const GroundMemo& now) {
-    return last.valid && last.hexes == now.hexes && SameWindow(last.window, now.window) &&
-           last.forces == now.forces;
-}
-
 MapWindow Clip(const MapWindow& rect, const MapWindow& window) {
     return {std::max(rect.minColumn, window.minColumn), std::max(rect.minRow, window.minRow),
             std::min(rect.maxColumn, window.maxColumn), std::min(rect.maxRow, window.maxRow)};
+}
+
+// Counts every division afresh and marks the ground of the whole window.
+void MarkAllGround(GameState& gs, GroundMemo& memo, const MapWindow& rect) {
+    memo.standing = {};
+    memo.reach = {};
+    for (std::size_t at = 0; at < memo.forces.size(); at += 3)
+        if (memo.forces[at] != 0)
+            Count(memo, memo.forces[at], memo.forces[at + 1], memo.forces[at + 2], 1);
+    MarkHeldHexes(gs, memo, Clip(rect, memo.window));
+    for (int column = memo.window.minColumn; column <= memo.window.maxColumn; ++column)
+        for (int row = memo.window.minRow; row <= memo.window.maxRow; ++row)
+            MarkControlledHex(gs, memo, column, row);
+}
+
+// Moves the divisions whose places changed in the counts and marks the ground again only
+// within two hexes of where they were and are: elsewhere nobody came into reach or left it, and
+// the ground stands as the last marking left it (only this routine writes territory without a
+// new hex table version, and its step 1 never contradicts its step 2).
+void MarkMovedGround(GameState& gs, GroundMemo& memo, const Forces& now, const MapWindow& rect) {
+    std::array<std::uint8_t, kDivisionCount> moved{};  // the divisions that moved, less one
+    int movedCount = 0;
+    // Most calls follow one division's turn: whole runs of unchanged places are passed over.
+    constexpr std::size_t kRun = 24;
+    for (std::size_t at = 0; at < now.size(); at += 3) {
+        if (at % kRun == 0 && at + kRun <= now.size() &&
+            std::memcmp(now.data() + at, memo.forces.data() + at, kRun) == 0) {
+            at += kRun - 3;
+            continue;
+        }
+        if (now[at] == memo.forces[at] && now[at + 1] == memo.forces[at + 1] &&
+            now[at + 2] == memo.forces[at + 2])
+            continue;
+        if (memo.forces[at] != 0)
+            Count(memo, memo.forces[at], memo.forces[at + 1], memo.forces[at + 2], -1);
+        if (now[at] != 0) Count(memo, now[at], now[at + 1], now[at + 2], 1);
+        moved[static_cast<std::size_t>(movedCount++)] = static_cast<std::uint8_t>(at / 3);
+    }
+    const Forces before = memo.forces;
+    memo.forces = now;
+    MarkHeldHexes(gs, memo, Clip(rect, memo.window));
+    for (int k = 0; k < movedCount; ++k) {
+        const std::size_t at = 3 * static_cast<std::size_t>(moved[static_cast<std::size_t>(k)]);
+        for (const Forces* places : {&before, &now}) {
+            const Forces& f = *places;
+            if (f[at] == 0) continue;
+            for (const Offset& o : WithinTwo(f[at + 1]))
+                MarkControlledHex(gs, memo, f[at + 1] + o.column, f[at + 2] + o.row);
+        }
+    }
 }
 
 }  // namespace
 
 void TerritoryAndCaptures(Game& game, const MapWindow& rect) {
     GameState& gs = game.state;
+    GroundMemo& memo = game.ground;
     const MapWindow window = MapWindowOf(gs);
-    SideGrid standing;
-    GroundMemo now;
-    now.valid = true;
-    now.hexes = std::as_const(gs).HexVersion();
-    now.window = window;
-    StandingDivisions(gs, standing, now);
-    MarkHeldHexes(gs, standing, Clip(rect, window));
-    if (!SameGround(game.ground, now)) {
-        MarkControlledGround(gs, standing, window);
-        game.ground = now;
+    const GameState::HexTableVersion hexes = std::as_const(gs).HexVersion();
+    const Forces now = StandingDivisions(gs);
+    if (memo.valid && memo.hexes == hexes && SameWindow(memo.window, window)) {
+        MarkMovedGround(gs, memo, now, rect);
+    } else {
+        memo.valid = true;
+        memo.hexes = hexes;
+        memo.window = window;
+        memo.forces = now;
+        MarkAllGround(gs, memo, rect);
     }
 
     for (int c = 1; c <= kCityCount; ++c) {

@@ -14,7 +14,10 @@ namespace corvel {
 //  3. A city whose ground has gone to the other side is captured (CaptureCity).
 //  4. Under "reports only", each side's armies hear of the cities it holds unknowingly.
 // Territory is written through the record's occupancy access, so the route engine keeps the map
-// it has read.
+// it has read. While the hex table and the window stay as they were, step 2 marks again only the
+// ground within two hexes of the divisions that moved since the last call (game.ground keeps the
+// counts); territory written by anything else without a new hex table version must reset
+// game.ground.valid.
 void TerritoryAndCaptures(Game& game, const MapWindow& rect);
 
 }  // namespace corvel

@@ -1,5 +1,7 @@
 #include "victory.h"
 
+#include <cstdint>
+
 #include "engine/state/places.h"
 #include "engine/turn/turn_cycle.h"
 
@@ -94,7 +96,10 @@ bool TestGameEnd(Game& game) {
     GameState& gs = game.state;
     Header& h = gs.Header();
     const VictoryLedger& ledger = gs.Ledger();
-    const int points = ledger.VictoryPoints;
+    // Wide enough for twice any mark a file can hold.
+    const std::int64_t points = ledger.VictoryPoints;
+    const std::int64_t franceEnd = 2 * static_cast<std::int64_t>(ledger.DecisiveFrance);
+    const std::int64_t coalitionEnd = 2 * static_cast<std::int64_t>(ledger.DecisiveCoalition);
     const bool campaign = IsCampaignGame(gs);
     const bool viennaCoalition = gs.City(kCityVienna).Owner == kSideCoalition;
 
@@ -102,8 +107,8 @@ bool TestGameEnd(Game& game) {
     if (BaseLossEndsTheGame(gs)) over = true;
     // In a campaign the margins end the game only once Vienna has the holder the campaign asks
     // for; the end date and the loss of a base end it whatever Vienna's fate.
-    if (points >= 2 * ledger.DecisiveFrance && !(campaign && viennaCoalition)) over = true;
-    if (points <= 2 * ledger.DecisiveCoalition && !(campaign && !viennaCoalition)) over = true;
+    if (points >= franceEnd && !(campaign && viennaCoalition)) over = true;
+    if (points <= coalitionEnd && !(campaign && !viennaCoalition)) over = true;
 
     h.GameOver = over ? 1 : 0;
     if (over) h.FogLevel = kFogNone;

@@ -1,17 +1,32 @@
 #include "victory_report.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/admin/calendar.h"
 #include "engine/admin/victory.h"
 #include "engine/state/places.h"
 
 namespace corvel {
 
+namespace {
+
+// Twice a decisive mark, held within an int whatever mark a file brings.
+int TwiceClamped(std::int32_t mark) {
+    return static_cast<int>(std::clamp<std::int64_t>(2 * static_cast<std::int64_t>(mark),
+                                                     std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 VictoryReport BuildVictoryReport(const GameState& gs) {
     const VictoryLedger& ledger = gs.Ledger();
     const LossCounters& losses = gs.Losses();
     VictoryReport report;
-    report.scaleCoalition = 2 * ledger.DecisiveCoalition;
-    report.scaleFrance = 2 * ledger.DecisiveFrance;
+    report.scaleCoalition = TwiceClamped(ledger.DecisiveCoalition);
+    report.scaleFrance = TwiceClamped(ledger.DecisiveFrance);
     report.points = ledger.VictoryPoints;
     report.scenarioEnds = "Scenario ends " + DateText(gs.Header().EndDate);
     for (const int side : {kSideFrance, kSideCoalition}) {

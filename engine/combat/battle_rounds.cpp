@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ai/history_records.h"
 #include "engine/combat/battle_fire.h"
 #include "engine/combat/battle_losses.h"
 #include "engine/combat/battle_plans.h"
@@ -229,6 +230,7 @@ void ResolveBattle(Game& game) {
         EndRound(game);
     }
     EndBattle(game);
+    RecordBattleForComputerSides(game);
 }
 
 }  // namespace corvel

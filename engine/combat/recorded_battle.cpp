@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ai/history_records.h"
 #include "engine/combat/battle_plans.h"
 #include "engine/combat/battle_records.h"
 #include "engine/combat/battle_rounds.h"
@@ -132,6 +133,7 @@ void ResolveRecorded(Game& game) {
             AddLogLine(battle, line);
     }
     EndBattle(game);
+    RecordBattleForComputerSides(game);
     battle.CurrentRound = 0;
     AddLogLine(battle, BattleResultText(battle.Winner));
 }

@@ -12,7 +12,6 @@ namespace corvel {
 
 namespace {
 
-constexpr int kMaxListedDivisions = 10;
 constexpr int kMaxCarriedDivisions = 12;
 constexpr int kMinCitySize = 2;  // for an operations centre or a hospital
 
@@ -80,9 +79,22 @@ std::string TravelText(Game& game, int side, int army, HexPos to) {
     return "Travel time :  " + TravelTimeText(time);
 }
 
+// Whether the order asks a shattered corps to march: a new objective (opening the panel copies
+// the last one in force, which is no new order), an urgency, a stance or the march to the guns.
+// The day's totals leave 0 in the composed fields, which orders nothing.
 bool ShatteredLimitsBroken(const Corps& c) {
-    return c.NewObjectiveColumn != kNoNewOrder || c.NewMarchUrgency != kNoNewOrder ||
-           c.NewStance != kNoNewOrder || c.ToTheGunsOrdered != c.ToTheGuns;
+    HexPos last{c.ObjectiveColumn, c.ObjectiveRow};
+    if (c.Objective3Column != 0)
+        last = {c.Objective3Column, c.Objective3Row};
+    else if (c.Objective2Column != 0)
+        last = {c.Objective2Column, c.Objective2Row};
+    const HexPos ordered{c.NewObjectiveColumn, c.NewObjectiveRow};
+    if (GameState::OnMap(ordered.column, ordered.row) && ordered != last) return true;
+    const int urgency = c.NewMarchUrgency;
+    if (urgency == kCorpsCautious || urgency == kCorpsRegular || urgency == kCorpsForced)
+        return true;
+    if (c.NewStance >= kCorpsWithdraw && c.NewStance <= kCorpsEngage) return true;
+    return c.ToTheGunsOrdered != c.ToTheGuns;
 }
 
 }  // namespace
@@ -90,7 +102,7 @@ bool ShatteredLimitsBroken(const Corps& c) {
 std::vector<OrderListEntry> CorpsOrderList(const GameState& gs, int corps) {
     std::vector<OrderListEntry> list;
     for (const int i : DivisionsOfCorps(gs, corps)) {
-        if (static_cast<int>(list.size()) == kMaxListedDivisions) break;
+        if (static_cast<int>(list.size()) == kMaxCarriedDivisions) break;
         const Division& d = gs.Division(i);
         std::string arm;
         switch (d.UnitType) {

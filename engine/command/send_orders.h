@@ -17,7 +17,8 @@ struct OrderListEntry {
     bool ticked = false;
     std::string text;  // "St-Hilaire Infantry  "
 };
-// The corps' divisions in play, at most 10, ticked when not detached.
+// The corps' divisions in play, all of them (a corps holds at most 12, as many as a messenger
+// names), ticked when not detached.
 std::vector<OrderListEntry> CorpsOrderList(const GameState& gs, int corps);
 
 // The texts of the send dialog, as it shows the order composed for a corps or a division.

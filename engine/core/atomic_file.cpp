@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <string_view>
 
@@ -36,8 +37,101 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 }
 }  // namespace
 
-std::string WriteFileAtomically(const std::filesystem::path& path,
-                                std::span<const std::uint8_t> bytes) {
+namespace {
+
+constexpr std::string_view kTempMark = ".tmp";
+constexpr std::size_t kTempSuffixLength = 6;
+// A temporary file this old is no save in progress: its writer was killed.
+constexpr auto kLeftoverAge = std::chrono::minutes(1);
+
+bool TempSuffixCharacter(char ch) {
+    return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9');
+}
+
+// "NAME.tmpXXXXXX": the name a temporary file of a save takes beside its target.
+bool IsTemporaryName(std::string_view name) {
+    const std::size_t tail = kTempMark.size() + kTempSuffixLength;
+    if (name.size() <= tail) return false;
+    const std::string_view end = name.substr(name.size() - tail);
+    if (end.substr(0, kTempMark.size()) != kTempMark) return false;
+    for (const char ch : end.substr(kTempMark.size()))
+        if (!TempSuffixCharacter(ch)) return false;
+    return true;
+}
+
+// Removes the temporary files that saves killed part-way left in the folder. A recent one may
+// belong to a save still being written by another program, and is left alone.
+void RemoveLeftovers(const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator entry(folder, ec), end; !ec && entry != end;
+         entry.increment(ec)) {
+        std::error_code fileError;
+        if (!IsTemporaryName(entry->path().filename().string()) ||
+            !entry->is_regular_file(fileError))
+            continue;
+        const auto written = entry->last_write_time(fileError);
+        if (!fileError && now - written > kLeftoverAge)
+            std::filesystem::remove(entry->path(), fileError);
+    }
+}
+
+std::string TemporaryName(const std::filesystem::path& path, std::uint64_t& state) {
+    static constexpr char kAlphabet[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::string name = path.string() + std::string(kTempMark);
+    for (std::size_t k = 0; k < kTempSuffixLength; ++k) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        name.push_back(kAlphabet[(state >> 33) % (sizeof kAlphabet - 1)]);
+    }
+    return name;
+}
+
+// The bytes in a file that has no name while it is written: a save killed part-way leaves
+// nothing behind. Once complete it is linked in under a temporary name beside the target and
+// renamed over it. Returns false, with nothing left behind, where the system cannot do this
+// (no O_TMPFILE on that file system, no /proc): the caller then writes a named temporary file.
+bool WriteThroughUnnamedFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                             std::string& error) {
+#ifdef O_TMPFILE
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+        error = Reason("cannot write", path, errno);
+        ::close(fd);
+        return true;
+    }
+    ::fchmod(fd, 0644);
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    std::uint64_t state =
+        static_cast<std::uint64_t>(::getpid()) ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    std::string temp;
+    int linked = -1;
+    for (int attempt = 0; attempt < 100 && linked != 0; ++attempt) {
+        temp = TemporaryName(path, state);
+        linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW);
+        if (linked != 0 && errno != EEXIST) break;
+    }
+    ::close(fd);
+    if (linked != 0) return false;
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        error = Reason("cannot write", path, errno);
+        ::unlink(temp.c_str());
+    }
+    return true;
+#else
+    (void)path;
+    (void)bytes;
+    (void)error;
+    return false;
+#endif
+}
+
+// The same with a named temporary file, removed again when the write fails.
+std::string WriteThroughNamedFile(const std::filesystem::path& path,
+                                  std::span<const std::uint8_t> bytes) {
     std::filesystem::path temp = path;
     temp += ".tmpXXXXXX";
     std::string pattern = temp.string();
@@ -64,8 +158,19 @@ std::string WriteFileAtomically(const std::filesystem::path& path,
         ::unlink(pattern.c_str());
         return Reason("cannot write", path, error);
     }
-    // Make the rename itself durable.
+    return {};
+}
+
+}  // namespace
+
+std::string WriteFileAtomically(const std::filesystem::path& path,
+                                std::span<const std::uint8_t> bytes) {
     const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    RemoveLeftovers(folder);
+    std::string error;
+    if (!WriteThroughUnnamedFile(path, bytes, error)) error = WriteThroughNamedFile(path, bytes);
+    if (!error.empty()) return error;
+    // Make the rename itself durable.
     const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dirFd >= 0) {
         ::fsync(dirFd);

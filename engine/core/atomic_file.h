@@ -10,7 +10,10 @@ namespace corvel {
 
 // Writes the bytes to a temporary file beside the target, flushes it to disk and renames it over
 // the target, so that a crash or a full disk leaves either the old file or the new one, never a
-// torn one. Returns an empty string on success, else a readable reason.
+// torn one. The temporary file has no name while it is written where the system allows it, so a
+// write killed part-way leaves nothing behind; elsewhere it is "NAME.tmpXXXXXX", and such files
+// older than a minute, left by killed writes, are removed whenever the folder is written again.
+// Returns an empty string on success, else a readable reason.
 std::string WriteFileAtomically(const std::filesystem::path& path,
                                 std::span<const std::uint8_t> bytes);
 

@@ -5,8 +5,10 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "engine/admin/ground_memo.h"
+#include "engine/ai/history_buffer.h"
 #include "engine/ai/opponent_memory.h"
 #include "engine/core/frontend.h"
 #include "engine/core/random.h"
@@ -62,6 +64,10 @@ class Game {
     OpponentMemory opponent;
     // Where saved games and autosaves go; empty in headless runs, which write no autosave.
     std::filesystem::path savedGamesFolder;
+    // The computer opponent's plans, day records and battle record (engine/ai/history_buffer.h);
+    // built with every new scenario, read from the history files when a game is continued; none
+    // before either.
+    std::unique_ptr<HistoryBuffer> history;
 
   private:
     NullFrontend null_;

@@ -5,6 +5,19 @@
 namespace corvel {
 
 void Random::Seed(std::uint64_t seed) {
+    seed_ = seed;
+    Start(seed);
+}
+
+void Random::SeedFor(std::uint64_t salt) {
+    // SplitMix64 of the pair, so that neighbouring salts give unrelated sequences.
+    std::uint64_t mixed = seed_ ^ (salt + 0x9e3779b97f4a7c15ULL + (seed_ << 6) + (seed_ >> 2));
+    mixed = (mixed ^ (mixed >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    mixed = (mixed ^ (mixed >> 27)) * 0x94d049bb133111ebULL;
+    Start(mixed ^ (mixed >> 31));
+}
+
+void Random::Start(std::uint64_t seed) {
     state_ = 0;
     increment_ = (seed << 1u) | 1u;
     Next();

@@ -383,9 +383,14 @@ bool RouteEngine::Search(HexPos start, HexPos target) {
     if (!InMapWindow(start.column, start.row, window_) ||
         !InMapWindow(target.column, target.row, window_))
         return false;
-    start_ = start;
     target_ = target;
     PrepareDistances(target);
+    SettleFrom(start);
+    return stopLevel_ >= 0;
+}
+
+void RouteEngine::SettleFrom(HexPos start) {
+    start_ = start;
     stopLevel_ = -1;
     targetEntry_ = Cell{};
     Cell& first = Read(start.column, start.row);
@@ -409,11 +414,16 @@ bool RouteEngine::Search(HexPos start, HexPos target) {
             bucket.pop_back();
             Settle(entry);
         }
+        // A tree (no heuristic: the buckets are the cost levels) is complete for its targets
+        // once each has been stepped into and the level is done.
+        if (growingTree_ && TreeTargetsReached()) {
+            ++priority;
+            break;
+        }
     }
     for (; priority <= highestPriority_; ++priority)
         buckets_[static_cast<std::size_t>(priority)].clear();
     highestPriority_ = 0;
-    return stopLevel_ >= 0;
 }
 
 // Follows the kept predecessors back from the target; every one must be a road hex and the route
@@ -461,6 +471,97 @@ void RouteEngine::FollowBridges(const GameState& gs) {
     }
     if (!changed) return;
     if (++bridgesStamp_ == 0) bridgesStamp_ = 1;
+}
+
+bool RouteEngine::TreeTargetsReached() const {
+    for (const int index : treeTargets_) {
+        const Cell& cell = cells_[static_cast<std::size_t>(index)];
+        if (cell.stamp != stamp_ || (cell.flags & kReached) == 0) return false;
+    }
+    return true;
+}
+
+bool RouteEngine::GrowTree(const GameState& gs, HexPos start, const RouteMasks& masks,
+                           std::span<const HexPos> targets) {
+    treeStamp_ = 0;
+    if (MapOnlyMaskBits(masks, nullptr) == 0) return false;
+    if (++stamp_ == 0) {
+        for (Cell& cell : cells_)
+            cell.stamp = 0;
+        stamp_ = 1;
+    }
+    window_ = MapWindowOf(gs);
+    FollowHexTable(gs, window_);
+    if (!Inside(start, window_)) return false;
+    treeMasks_ = masks;
+    gs_ = &gs;
+    hexBytes_ = gs.Bytes().data() + layout::kHexes.first;
+    masks_ = &treeMasks_;
+    influence_ = nullptr;
+    // No target: the heuristic is 0 everywhere and no grid cell is the target, so every hex up
+    // to the highest level is settled with the level search's cost and predecessor.
+    target_ = {0, 0};
+    reachTarget_ = {-1, -1};  // the next search works its distances out afresh
+    columnReach_.fill({-1000, -1000, 1000});
+    treeTargets_.clear();
+    for (const HexPos target : targets)
+        if (Inside(target, window_) && target != start)
+            treeTargets_.push_back(IndexOf(target.column, target.row));
+    growingTree_ = true;
+    SettleFrom(start);
+    growingTree_ = false;
+    treeStamp_ = stamp_;
+    return true;
+}
+
+// The level search stops after the first level whose hexes step into the target, and keeps the
+// best of that level's relaxations (Expand). The target is never expanded before, so the costs
+// of its neighbours below that level are the tree's: a neighbour reached through the target costs
+// more than the target, which costs more than the stopping level.
+void RouteEngine::RelaxTargetFromTree(HexPos target) {
+    stopLevel_ = -1;
+    targetEntry_ = Cell{};
+    Cell& next = Read(target);
+    for (int d = 1; d <= 6; ++d) {
+        const int back = d <= 3 ? d + 3 : d - 3;  // from the neighbour into the target
+        const HexPos at = NeighbourOf(target.column, target.row, d);
+        if (!Inside(at, window_)) continue;
+        const int index = IndexOf(at.column, at.row);
+        Cell& here = cells_[static_cast<std::size_t>(index)];
+        if (here.stamp != stamp_ || (here.flags & kSettled) == 0) continue;
+        if ((here.map & kStepsKnown) == 0) WorkOutSteps(here, at.column, at.row);
+        const unsigned sides = masks_->roads ? here.steps & here.roads : here.steps;
+        if (((sides >> (back - 1)) & 1) == 0) continue;
+        const bool roadSide = (here.roads >> (back - 1)) & 1;
+        if ((next.map & kPlainRoadHex) == 0 &&
+            !IsRoadHex(next, HexBytes(target.column, target.row)))
+            continue;
+        const bool north = back <= 3;
+        const Cell& holder = north ? here : next;
+        const int word = north ? back - 1 : back - 4;
+        if (holder.river[word] != 0 && gs_->Bridge(holder.bridge[word]).Damage != 0) continue;
+        if ((next.flags & kKnown) == 0) WorkOutAllowed(next, target.column, target.row);
+        if ((next.flags & kAllowed) == 0) continue;
+        // The start keeps its own cost: a later relaxation may have written over its cell.
+        const int cost = at == start_ ? startCost_ : here.cost;
+        const int level = at == start_ ? -1 : cost;
+        const int stepLevel = level < 0 ? 0 : level;
+        const int total = cost + (roadSide ? 1 : next.stepCost);
+        if (stopLevel_ >= 0 && stepLevel > stopLevel_) continue;
+        if (stopLevel_ < 0 || stepLevel < stopLevel_) {
+            stopLevel_ = stepLevel;
+            targetEntry_ = Cell{};
+        }
+        if (Better(targetEntry_, total, level, index))
+            Keep(targetEntry_, total, level, index, back);
+    }
+}
+
+bool RouteEngine::RouteFromTree(HexPos target) {
+    if (treeStamp_ == 0 || treeStamp_ != stamp_ || !Inside(target, window_)) return false;
+    if (target == start_) return false;
+    RelaxTargetFromTree(target);
+    return stopLevel_ >= 0 && Extract(start_, target, 0);
 }
 
 bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const RouteMasks& masks,

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/map/hex_geometry.h"
@@ -77,6 +78,20 @@ class RouteEngine {
     // provider, the computer opponent's values are read. Returns whether a route was extracted.
     bool Run(const GameState& gs, HexPos start, HexPos target, const RouteMasks& masks,
              const InfluenceProvider* influence = nullptr, int targetCostLimit = 0);
+
+    // One search from `start` answering many targets: after GrowTree, RouteFromTree(target)
+    // extracts into the buffer (which the caller has cleared) what Run(gs, start, target, masks)
+    // would, for masks that read nothing but the map (no influence, no closed hexes). The level
+    // search's tree below the level that first reaches a target does not depend on the target,
+    // and the target's own predecessor is worked out from its neighbours as the level search
+    // picks it. The record must not change between GrowTree and the last RouteFromTree, and no
+    // other search may run in between. The tree grows only until every one of `targets` has
+    // been stepped into and the level that did so is complete; RouteFromTree answers those
+    // targets (and any other the tree happens to settle). Returns false for masks it cannot
+    // answer or a start outside the window.
+    bool GrowTree(const GameState& gs, HexPos start, const RouteMasks& masks,
+                  std::span<const HexPos> targets);
+    bool RouteFromTree(HexPos target);
 
   private:
     static constexpr int kGridRows = kMapRows + 1;  // rows 0..22
@@ -160,6 +175,12 @@ class RouteEngine {
     void Expand(int column, int row);
     void Settle(std::uint32_t entry);
     bool Search(HexPos start, HexPos target);
+    // Expands the start and settles the queue, bucket by bucket, until the last level is known.
+    void SettleFrom(HexPos start);
+    // Whether every target of the tree has been stepped into.
+    bool TreeTargetsReached() const;
+    // The relaxation of `target` from the settled tree, as Expand keeps it for the target.
+    void RelaxTargetFromTree(HexPos target);
     bool Extract(HexPos start, HexPos target, int targetCostLimit);
 
     std::array<Cell, kGridCells> cells_{};
@@ -218,6 +239,11 @@ class RouteEngine {
     int highestPriority_ = 0;  // the highest bucket that may hold entries
     int stopLevel_ = -1;       // the first level that reaches the target, once known
     Cell targetEntry_{};       // the target's cost and predecessor from the stopping level
+    // The tree GrowTree settled: its search stamp (0 for none) and its masks.
+    std::uint32_t treeStamp_ = 0;
+    RouteMasks treeMasks_;
+    std::vector<int> treeTargets_;  // grid indices of the targets of the tree growing
+    bool growingTree_ = false;
 };
 
 }  // namespace corvel

@@ -1,6 +1,8 @@
 #include "engine/movement/route_operations.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/map/map_queries.h"
 
@@ -137,6 +139,31 @@ int RoadRouteFriendly(RouteEngine& e, const GameState& gs, HexPos s, HexPos t, i
 int RoadRoute(RouteEngine& e, const GameState& gs, HexPos s, HexPos t, int side) {
     return RunRoute(e, gs, RouteOp::RoadRoute, s, t, side);
 }
+void RoadRoutesFrom(RouteEngine& engine, const GameState& gs, HexPos start,
+                    std::span<const HexPos> targets, int side, std::span<int> lengths) {
+    const RouteMasks masks = MasksOf(RouteOp::RoadRoute, side);
+    const std::size_t count = std::min(targets.size(), lengths.size());
+    std::vector<HexPos> searched;
+    for (std::size_t k = 0; k < count; ++k)
+        if (CheckEnds(gs, start, targets[k]).are == EndsAre::Searchable)
+            searched.push_back(targets[k]);
+    const bool grown = !searched.empty() && engine.GrowTree(gs, start, masks, searched);
+    for (std::size_t k = 0; k < count; ++k) {
+        engine.buffer.Clear();
+        const Ends ends = CheckEnds(gs, start, targets[k]);
+        if (ends.are != EndsAre::Searchable) {
+            if (ends.are == EndsAre::TheSameHex) engine.buffer.success = true;
+            lengths[k] = ends.are == EndsAre::TheSameHex ? 0 : FailureLength(RouteOp::RoadRoute);
+            continue;
+        }
+        // A tree always grows for road routes from a start in the window; a plain search
+        // stands in should it not.
+        const bool found =
+            grown ? engine.RouteFromTree(targets[k]) : engine.Run(gs, start, targets[k], masks);
+        lengths[k] = found ? engine.buffer.length : FailureLength(RouteOp::RoadRoute);
+    }
+}
+
 int RoadRouteSafe(RouteEngine& e, const GameState& gs, HexPos s, HexPos t, int side) {
     return RunRoute(e, gs, RouteOp::RoadRouteSafe, s, t, side);
 }

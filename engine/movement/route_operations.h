@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 #include "engine/map/hex_geometry.h"
@@ -53,6 +54,11 @@ int RoadRouteOwnGround(RouteEngine& engine, const GameState& gs, HexPos start, H
 int RoadRouteFriendly(RouteEngine& engine, const GameState& gs, HexPos start, HexPos target,
                       int side, const InfluenceProvider* influence = nullptr);
 int RoadRoute(RouteEngine& engine, const GameState& gs, HexPos start, HexPos target, int side);
+// RoadRoute from one start to each target in turn, answered from one search: lengths[k] is what
+// RoadRoute(start, targets[k]) returns, and the buffer is left as the last of them leaves it.
+// `lengths` has a place for every target.
+void RoadRoutesFrom(RouteEngine& engine, const GameState& gs, HexPos start,
+                    std::span<const HexPos> targets, int side, std::span<int> lengths);
 int RoadRouteSafe(RouteEngine& engine, const GameState& gs, HexPos start, HexPos target, int side);
 int TerrainRoute(RouteEngine& engine, const GameState& gs, HexPos start, HexPos target, int side);
 int RoadRouteRetreat(RouteEngine& engine, const GameState& gs, HexPos start, HexPos target,

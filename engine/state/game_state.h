@@ -136,7 +136,8 @@ class GameState {
     }
     // The hex cell, for writing only what follows the forces as they move: the stack list,
     // `SideStrength` and `Territory`. No cache of the map keeps those, so this access leaves
-    // HexVersion as it is; every other field is written through Hex.
+    // HexVersion as it is; every other field is written through Hex. `Territory` is written here
+    // only by the marking of the ground, which remembers what it marked (Game::ground).
     HexCell& HexOccupancy(int column, int row) {
         return At<HexCell, layout::kHexes>(HexOrdinal(column, row));
     }

@@ -20,7 +20,10 @@ struct Header {
     U16 MapMinRow;
     U16 MapMaxColumn;
     U16 MapMaxRow;
-    U8 Reserved95[2];
+    // Hand-overs of a two-player game so far, one per half-turn ended (two bytes the layout
+    // leaves free; 0 in solitaire games and in files from before it was counted). It orders the
+    // files of one game, so that a stale one is refused, and salts each half-turn's dice.
+    U16 HandOvers;
     U16 TurnNumber;
     I16 ExchangeStep;    // two-player half-turn pending, 1..6
     I16 PlaybackStep;    // replay stage of the current player, 0..6
@@ -48,7 +51,8 @@ inline constexpr int kFogNone = 1;
 inline constexpr int kFogHiddenEnemy = 2;
 inline constexpr int kFogReportsOnly = 3;
 static_assert(offsetof(Header, GameOver) == 80 && offsetof(Header, MapMinColumn) == 87);
-static_assert(offsetof(Header, TurnNumber) == 97 && offsetof(Header, ScenarioNumber) == 103);
+static_assert(offsetof(Header, HandOvers) == 95 && offsetof(Header, TurnNumber) == 97 &&
+              offsetof(Header, ScenarioNumber) == 103);
 static_assert(offsetof(Header, FogLevel) == 113 && offsetof(Header, Weather) == 119);
 static_assert(offsetof(Header, FormatVersion) == 121 && offsetof(Header, StartDate) == 123);
 static_assert(offsetof(Header, EndDate) == 131);

@@ -16,10 +16,13 @@ enum class GameOrigin {
 };
 
 // A loaded game gets its viewing side and, under "reports only", its forces shown where they were
-// last reported. Then, unless off-game battle results are awaited first, the notices that waited
-// in the record are shown and the orders phase begins. Last, the situation as the day begins:
-// visibility on a scenario's first day, the totals, territory and captures over the whole map,
-// the hex stacks and the date.
+// last reported. Then, unless off-game battle results are awaited first, the notices of the day
+// that waited in the record are shown and the orders phase begins. Last, the situation as the
+// day begins: visibility on a scenario's first day, the totals, territory and captures over the
+// whole map, the hex stacks and the date.
+// A two-player game is taken up by its state machine instead: a new one begins France's first
+// half-turn (BeginHalfTurn); a loaded one leaves the viewing side 0 and waits for the front end
+// to ask the password of the side whose turn it is (PasswordToAsk), then to call BeginHalfTurn.
 void StartGame(Game& game, GameOrigin origin);
 
 }  // namespace corvel

@@ -7,6 +7,7 @@
 
 #include "engine/combat/battle_phase.h"
 #include "engine/core/game.h"
+#include "engine/shell/exchange_states.h"
 #include "engine/supply/supply_ledger.h"
 
 namespace corvel {
@@ -25,7 +26,26 @@ struct DaySummary {
 
 // Ends the orders phase with the orders already given, processes the day, runs its replay,
 // fights the day's battles with the computer's plan for both sides and closes the day, so that
-// the next orders phase has begun (or the game has ended).
+// the next orders phase has begun (or the game has ended). For solitaire games: a two-player
+// game is played half-turn by half-turn (PlayHalfTurn).
 DaySummary PlayDay(Game& game);
+
+// What a half-turn of a two-player game ran.
+struct HalfTurnSummary {
+    int side = 0;                // the side that played it
+    bool watchedReplay = false;  // the replay of the day
+    int battlesPlanned = 0;      // battles the side planned (by the computer's choice)
+    int battlesResolved = 0;     // battles resolved at the end of the Coalition's plans
+    int battlesWatched = 0;      // battles shown in the battles' replay
+    bool dayClosed = false;      // the end-of-scenario test and the admin and supply phases
+    bool gaveOrders = false;     // the side's orders phase, ended with the orders given
+    bool dayMoved = false;       // the movement phase and the combat set-up
+    HalfTurnStep end = HalfTurnStep::HandOver;  // HandOver, GameEnded, GameOver, OffGameResults
+};
+
+// A two-player half-turn without a window, once the side's password has been checked: the
+// same calls the window makes, with the computer's plan for the side's battles and no orders but
+// those already in the record, up to the hand-over (or the end of the game).
+HalfTurnSummary PlayHalfTurn(Game& game);
 
 }  // namespace corvel

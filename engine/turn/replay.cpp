@@ -3,6 +3,7 @@
 #include "engine/admin/reports.h"
 #include "engine/combat/battle_detection.h"
 #include "engine/combat/battle_phase.h"
+#include "engine/shell/exchange_states.h"
 #include "engine/state/forces.h"
 #include "engine/turn/turn_cycle.h"
 
@@ -89,6 +90,11 @@ ReplayTick CloseReplay(Game& game) {
     h.PendingBattles =
         h.FogLevel == kFogReportsOnly ? 0 : static_cast<std::uint16_t>(CountPitchedBattles(gs));
     const bool battles = h.PendingBattles != 0;
+    if (h.TwoPlayer) {
+        // Who plans, who closes the day and who gives orders next: the two-player table.
+        return ReplayClosed(game) == HalfTurnStep::BattlePlans ? ReplayTick::BattlesPending
+                                                               : ReplayTick::DayOver;
+    }
     if (h.PlaybackStep == 4) {
         h.PlaybackStep = 2;
         if (battles) {

@@ -10,7 +10,8 @@ namespace corvel {
 enum class ReplayTick {
     Still,           // nothing moved: redraw and wait for the next tick
     Moving,          // pictures move: animate them, then the next tick
-    BattlesPending,  // the replay is over and pitched battles wait for their plans
+    BattlesPending,  // the replay is over and pitched battles wait for their plans (in a
+                     // two-player game, the viewing side's: see BattlePlansChosen)
     DayOver,         // the replay is over and the next orders phase has begun (or the game ended)
 };
 

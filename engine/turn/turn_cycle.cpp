@@ -26,6 +26,7 @@
 #include "engine/movement/hq_movement.h"
 #include "engine/movement/march_to_the_guns.h"
 #include "engine/shell/autosave.h"
+#include "engine/shell/exchange_states.h"
 #include "engine/state/forces.h"
 #include "engine/supply/supply_phase.h"
 #include "engine/supply/wagons.h"
@@ -131,15 +132,11 @@ void TravelMessengers(Game& game, MessengerStep step) {
 
 int ChooseViewingSide(const GameState& gs) {
     const Header& h = gs.Header();
-    if (h.ByEmail) {
-        switch (h.ExchangeStep) {
-            case 2:
-            case 4:
-            case 6:
-                return kSideCoalition;
-            default:
-                return kSideFrance;
-        }
+    if (h.TwoPlayer) {
+        // The side whose half-turn the record holds; for an ended game, the side of its last
+        // step.
+        if (const int side = SideToPlay(gs); side != 0) return side;
+        return h.ExchangeStep > 0 && h.ExchangeStep % 2 == 0 ? kSideCoalition : kSideFrance;
     }
     if (gs.Side(kSideCoalition).HumanPlayed) return kSideCoalition;
     return kSideFrance;
@@ -212,11 +209,17 @@ void EndOrders(Game& game) {
     gs.Header().OffGameChosen = 0;
     ui.ClearRoute();
 
-    if (Solitaire(gs)) {
-        const std::string error = WriteAutosave(game);
-        if (!error.empty()) ui.ShowMessage("The autosave could not be written: " + error);
-        SaveHistory(game);
+    if (!Solitaire(gs)) {
+        // France's orders go to the Coalition; the Coalition's move the day.
+        ui.SetMessageText("");
+        EndTwoPlayerOrders(game);
+        return;
     }
+    const std::string error = WriteAutosave(game);
+    if (!error.empty()) ui.ShowMessage("The autosave could not be written: " + error);
+    const std::string historyError = SaveHistory(game);
+    if (!historyError.empty())
+        ui.ShowMessage("The computer opponent's history could not be written: " + historyError);
     ui.SetMessageText("");
     ui.SetProgress(0, kHoursPerDay);
     EndOrdersSupplement(game);
@@ -274,10 +277,13 @@ void MovementHour(Game& game, int hour) {
 void MovementPhase(Game& game) {
     GameState& gs = game.state;
     Frontend& ui = game.ui();
+    // Everything up to the first hour belongs before the day, whatever hour the replay or the
+    // admin phase left: a day played on from a replay and one taken up from a file stamp the
+    // same notices alike.
+    game.hour = 0;
     InitReportedPositions(game, false);
     DailyHousekeeping(game);
     ui.SetPhaseCaption("Movement Phase");
-    game.hour = 0;
 
     MarchToTheGuns(game);
     game.mode = InteractionMode::Movement;

@@ -12,7 +12,9 @@ inline constexpr int kHoursPerDay = 24;
 // The orders phase begins: composed orders are reset and the order buttons come back.
 void StartOrders(Game& game);
 // The player ends orders ("End orders" or key e): in a solitaire game the autosave and the
-// computer's history are written, then the day is processed up to the replay.
+// computer's history are written, then the day is processed up to the replay. In a two-player
+// game the half-turn ends (EndTwoPlayerOrders): France's orders are handed over, the Coalition's
+// move the day first.
 void EndOrders(Game& game);
 // Hides what the orders phase showed and runs the movement phase.
 void EndOrdersSupplement(Game& game);
@@ -30,8 +32,8 @@ void EndOfTurn(Game& game);
 void DrawOrdersBtns(Game& game);
 void DrawPlaybackBtns(Game& game);
 
-// The side whose turn the window shows at the start of a game: in a game by e-mail the side of
-// the pending half-turn; otherwise the Coalition when a person plays it, else France.
+// The side whose turn the window shows at the start of a game: in a two-player game the side
+// whose half-turn the record holds; otherwise the Coalition when a person plays it, else France.
 int ChooseViewingSide(const GameState& gs);
 
 }  // namespace corvel

@@ -3,7 +3,9 @@
 // centre and hospital, and the news under "reports only".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "engine/admin/captures.h"
 #include "engine/admin/reports.h"
@@ -78,6 +80,8 @@ TEST_F(Ground, DivisionsHoldTheOpenGroundWithinTwoHexesAndTownsOnlyByStandingInT
         for (int column = 1; column <= kMapColumns; ++column)
             for (int row = 1; row <= kMapRows; ++row)
                 gs().HexOccupancy(column, row).Territory = 0;
+        // Territory written by hand: the marking works the ground out afresh.
+        game.ground.valid = false;
         for (int i = 1; i <= kDivisionCount; ++i)
             gs().Division(i).DivisionInUse = 0;
         int i = 1;
@@ -87,6 +91,49 @@ TEST_F(Ground, DivisionsHoldTheOpenGroundWithinTwoHexesAndTownsOnlyByStandingInT
         for (const Probe& p : c.expected)
             EXPECT_EQ(Territory(p.column, p.row), p.side) << p.column << "," << p.row;
     }
+}
+
+// Hour after hour only the ground near the divisions that moved is marked again; it must end as
+// a marking of the whole window from scratch leaves it. Seeded random marches, stacks, sides
+// changing and divisions leaving the map over the patch.
+TEST_F(Ground, MarkingNearTheMovedDivisionsEndsAsAWholeMarking) {
+    std::uint32_t seed = 12345;
+    const auto below = [&seed](int n) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+    };
+    for (int i = 1; i <= 12; ++i)
+        Place(i, 1 + i % 2, 9 + below(9), 4 + below(9));
+    TerritoryAndCaptures(game, MapWindowOf(gs()));
+    int differences = 0;
+    for (int turn = 0; turn < 400; ++turn) {
+        const int i = 1 + below(14);
+        Division& d = gs().Division(i);
+        const int fromColumn = d.DivisionColumn;
+        const int fromRow = d.DivisionRow;
+        const int roll = below(20);
+        if (roll == 0) {
+            d.DivisionInUse = 0;
+        } else if (roll == 1) {
+            Place(i, 1 + below(2), 9 + below(9), 4 + below(9));
+        } else if (d.DivisionInUse) {
+            const HexPos to = NeighbourOf(fromColumn, fromRow, 1 + below(6));
+            d.DivisionColumn = static_cast<std::uint8_t>(std::clamp(to.column, 7, 19));
+            d.DivisionRow = static_cast<std::uint8_t>(std::clamp(to.row, 2, 14));
+        }
+        const MapWindow rect{
+            std::min<int>(fromColumn, d.DivisionColumn), std::min<int>(fromRow, d.DivisionRow),
+            std::max<int>(fromColumn, d.DivisionColumn), std::max<int>(fromRow, d.DivisionRow)};
+        Game whole;
+        whole.state = gs().Clone();
+        TerritoryAndCaptures(game, rect);
+        TerritoryAndCaptures(whole, rect);
+        for (int column = 1; column <= kMapColumns; ++column)
+            for (int row = 1; row <= kMapRows; ++row)
+                differences +=
+                    Territory(column, row) != std::as_const(whole.state).Hex(column, row).Territory;
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 TEST_F(Ground, ATownChangesOnlyInsideTheRectangleAndTheMapCacheSurvives) {

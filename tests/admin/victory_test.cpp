@@ -143,6 +143,19 @@ TEST_F(GameEnd, ByDateByMarginAndInACampaignOnlyWithVienna) {
     }
 }
 
+// Decisive marks a damaged or hand-edited file may hold: twice the mark is past any int.
+TEST_F(GameEnd, MarksNearTheEndsOfTheirRangeNeitherOverflowNorEndTheGame) {
+    GameState& gs = game.state;
+    gs.Header().CurrentDate = MakeDate(1809, 4, 20);
+    gs.Ledger().DecisiveFrance = 2'000'000'000;
+    gs.Ledger().DecisiveCoalition = -2'000'000'000;
+    gs.Ledger().VictoryPoints = 1'999'999'999;
+    EXPECT_FALSE(TestGameEnd(game));
+    const VictoryReport report = BuildVictoryReport(gs);
+    EXPECT_EQ(report.scaleFrance, 2'147'483'647);
+    EXPECT_EQ(report.scaleCoalition, -2'147'483'648);
+}
+
 TEST_F(GameEnd, ALostSupplyBaseEndsItOnlyWithTheCitiesThatCoverIt) {
     GameState& gs = game.state;
     gs.Header().CurrentDate = MakeDate(1809, 4, 20);

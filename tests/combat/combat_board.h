@@ -16,7 +16,7 @@ inline constexpr HexPos kFieldHex{15, 10};
 inline constexpr HexPos kFrenchCity{5, 10};
 inline constexpr HexPos kCoalitionCity{25, 10};
 
-struct DivisionSpec {
+struct DivisionSetup {
     int side = kSideFrance;
     int type = kInfantry;
     int strength = 10;
@@ -73,26 +73,27 @@ class CombatBoard {
         gs.Side(kSideFrance).HumanPlayed = 1;
     }
 
-    // Division i as the spec says, of its side's corps and army, in contact when placed with
+    // Division i as its setup says, of its side's corps and army, in contact when placed with
     // the enemy.
-    Division& Place(int i, const DivisionSpec& spec) {
+    Division& Place(int i, const DivisionSetup& setup) {
         Division& d = game.state.Division(i);
         d = Division{};
-        d.DivisionName.Set((spec.side == kSideFrance ? "French " : "Austrian ") +
+        d.DivisionName.Set((setup.side == kSideFrance ? "French " : "Austrian ") +
                            std::to_string(i));
         d.DivisionInUse = 1;
         d.InContact = 1;
-        d.DivisionSide = static_cast<U8>(spec.side);
-        d.DivisionNation = static_cast<std::int16_t>(spec.side == kSideFrance ? kFrance : kAustria);
-        d.DivisionArmy = static_cast<U8>(spec.side);
-        d.DivisionCorps = static_cast<U8>(spec.side);
-        d.DivisionColumn = static_cast<U8>(spec.at.column);
-        d.DivisionRow = static_cast<U8>(spec.at.row);
-        d.UnitType = static_cast<U8>(spec.type);
-        d.Strength = static_cast<std::int16_t>(spec.strength);
-        d.FullStrength = static_cast<std::int16_t>(spec.strength);
-        d.Quality = static_cast<U8>(spec.quality);
-        d.Morale = static_cast<U8>(spec.morale);
+        d.DivisionSide = static_cast<U8>(setup.side);
+        d.DivisionNation =
+            static_cast<std::int16_t>(setup.side == kSideFrance ? kFrance : kAustria);
+        d.DivisionArmy = static_cast<U8>(setup.side);
+        d.DivisionCorps = static_cast<U8>(setup.side);
+        d.DivisionColumn = static_cast<U8>(setup.at.column);
+        d.DivisionRow = static_cast<U8>(setup.at.row);
+        d.UnitType = static_cast<U8>(setup.type);
+        d.Strength = static_cast<std::int16_t>(setup.strength);
+        d.FullStrength = static_cast<std::int16_t>(setup.strength);
+        d.Quality = static_cast<U8>(setup.quality);
+        d.Morale = static_cast<U8>(setup.morale);
         d.Stance = 3;
         d.MarchUrgency = 4;
         return d;

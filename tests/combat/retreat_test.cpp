@@ -11,7 +11,7 @@ namespace corvel {
 namespace {
 
 using test::CombatBoard;
-using test::DivisionSpec;
+using test::DivisionSetup;
 using test::kFieldHex;
 
 std::vector<std::string> NoticesFor(const GameState& gs, int side) {

@@ -79,12 +79,12 @@ inline GameState OrderBoard() {
                      {kCorpsDivision + 1, "Vandamme", kSideFrance, kCorps, 11},
                      {kIndependent, "Dragoons", kSideFrance, 0, 15},
                      {kEnemyDivision, "Hohenlohe", kSideCoalition, 0, 38}};
-    for (const auto& spec : divisions) {
-        board.Division(spec.index, spec.side, OnRoad(spec.column));
-        Division& d = gs.Division(spec.index);
-        d.DivisionName.Set(spec.name);
-        d.DivisionArmy = static_cast<U8>(spec.side);
-        d.DivisionCorps = static_cast<U8>(spec.corps);
+    for (const auto& entry : divisions) {
+        board.Division(entry.index, entry.side, OnRoad(entry.column));
+        Division& d = gs.Division(entry.index);
+        d.DivisionName.Set(entry.name);
+        d.DivisionArmy = static_cast<U8>(entry.side);
+        d.DivisionCorps = static_cast<U8>(entry.corps);
         d.UnitType = 1;
         d.Morale = 8;
         d.Stance = 2;

@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -22,9 +23,12 @@
 #include "engine/state/record_io.h"
 #include "engine/turn/game_start.h"
 #include "engine/turn/turn_cycle.h"
+#include "gui/dialogs/hand_over_screen.h"
+#include "gui/dialogs/password_forms.h"
 #include "gui/main_window.h"
 #include "gui/msg_dialog.h"
 #include "gui/report_forms.h"
+#include "gui/shell/exchange_controller.h"
 #include "gui/turn_controller.h"
 #include "gui_fixtures.h"
 #include "support/temp_folder.h"
@@ -203,12 +207,15 @@ TEST_F(TurnCycleTest, AnOwnDivisionGlidesAlongItsTraceThenTheReplayGoesOn) {
     EXPECT_TRUE(Visible("End orders"));
 }
 
-// A game by e-mail is taken up by the side of its pending half-turn, whoever plays the other.
-TEST_F(TurnCycleTest, AGameLoadedInTheOrdersPhaseStartsOrdersForTheSideWhoseTurnItIs) {
+// A game by e-mail is taken up by the side of its pending half-turn, whoever plays the other:
+// behind the hand-over screen until its password, then its replay.
+TEST_F(TurnCycleTest, AGameLoadedAtAHandOverStartsTheHalfTurnOfTheSideWhoseTurnItIs) {
     Open();
     Game other;
     test::BuildGame(other, 7, 2, GameType::ByEmail);
-    other.state.Header().ExchangeStep = 3;  // France's half-turn
+    other.state.Side(kSideFrance).SetPassword("Ney1");
+    other.state.Header().OrdersEnded = 1;
+    other.state.Header().ExchangeStep = 3;  // France watches the day's replay
     other.state.Header().InputMode = 2;
     ASSERT_EQ(ChooseViewingSide(other.state), kSideFrance);
     ASSERT_TRUE(other.state.Side(kSideCoalition).HumanPlayed);
@@ -219,10 +226,22 @@ TEST_F(TurnCycleTest, AGameLoadedInTheOrdersPhaseStartsOrdersForTheSideWhoseTurn
     ASSERT_TRUE(window->LoadGameFrom(QString::fromStdString(path.string())));
     const Game& game = window->game();
     EXPECT_EQ(game.state.Header().ScenarioNumber, 7);
+    EXPECT_EQ(game.viewingSide, 0) << "nothing shows before the password";
+    THandOverScreen* screen = turns->Exchange().Screen();
+    ASSERT_FALSE(screen->isHidden());
+    EXPECT_EQ(screen->BannerLbl()->text(), "French player turn");
+
+    EXPECT_TRUE(test::WhileModal<TCheckPasswordForm>([&] { screen->ContinueBtn()->click(); },
+                                                     [](TCheckPasswordForm& form) {
+                                                         form.PasswordEdit()->setText("Ney1");
+                                                         QTest::keyClick(form.PasswordEdit(),
+                                                                         Qt::Key_Return);
+                                                     }));
+    EXPECT_TRUE(screen->isHidden());
     EXPECT_EQ(game.viewingSide, kSideFrance);
-    EXPECT_EQ(game.state.Header().InputMode, 1);
-    EXPECT_EQ(window->PhaseCaption()->text(), "Orders Phase");
-    EXPECT_TRUE(Visible("End orders"));
+    EXPECT_EQ(game.state.Header().PlaybackStep, 3);
+    EXPECT_TRUE(Visible("Playback"));
+    EXPECT_FALSE(Visible("End orders"));
 }
 
 TEST_F(TurnCycleTest, PlaybackOutsideTheReplayDoesNothing) {

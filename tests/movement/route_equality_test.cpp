@@ -2,7 +2,9 @@
 // and reported length on thousands of random cases, over random maps and over the campaign map.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "engine/map/map_writer.h"
 #include "engine/movement/route_operations.h"
@@ -111,6 +113,71 @@ Tally RunRandomCases(GameState& gs, std::uint64_t seed, int count) {
         }
     }
     return tally;
+}
+
+// Road routes from one start to many targets, answered from one search tree: every length, and
+// every route in full when asked alone, as the reference finds them one by one.
+Tally RunTreeCases(GameState& gs, std::uint64_t seed, int starts) {
+    TestRng rng(seed);
+    RouteEngine engine;
+    const std::vector<HexPos> roads = test::RoadHexes(gs);
+    Tally tally;
+    if (roads.empty()) return tally;
+    for (int k = 0; k < starts; ++k) {
+        if (k % 20 == 0) {
+            test::ScatterDivisions(gs, rng, roads);
+            test::BreakBridges(gs, rng, k == 0 ? 0 : 15);
+        }
+        ReferenceRouter reference(gs);
+        const int side = 1 + rng.Below(2);
+        const HexPos s = PickHex(rng, gs, roads, {});
+        std::vector<HexPos> targets(static_cast<std::size_t>(1 + rng.Below(40)));
+        for (HexPos& t : targets)
+            t = rng.Below(10) == 0 ? s : PickHex(rng, gs, roads, s);
+        std::vector<int> lengths(targets.size(), -1);
+        RoadRoutesFrom(engine, gs, s, targets, side, lengths);
+        const ReferenceRoute last = reference.Run("RoadRoute", s, targets.back(), side);
+        Compare(last, lengths.back(), engine.buffer,
+                Describe("RoadRoutesFrom last", s, targets.back(), side), tally);
+        for (std::size_t j = 0; j < targets.size(); ++j) {
+            const HexPos t = targets[j];
+            const ReferenceRoute expected = reference.Run("RoadRoute", s, t, side);
+            ++tally.cases;
+            if (expected.returned != lengths[j] && ++tally.mismatches <= 5)
+                ADD_FAILURE() << Describe("RoadRoutesFrom", s, t, side) << ": reference "
+                              << expected.returned << ", tree " << lengths[j];
+            int alone = -1;
+            RoadRoutesFrom(engine, gs, s, std::span<const HexPos>(&t, 1), side,
+                           std::span<int>(&alone, 1));
+            Compare(expected, alone, engine.buffer, Describe("RoadRoutesFrom alone", s, t, side),
+                    tally);
+        }
+    }
+    return tally;
+}
+
+TEST(RouteEquality, OneTreeGivesTheReferenceRoadRoutes) {
+    Tally total;
+    for (int map = 1; map <= 3; ++map) {
+        GameState gs;
+        test::BuildSyntheticGame(gs, 2000 + map, 1 + (map * 3) % 7);
+        const Tally tally = RunTreeCases(gs, 70 + map, 60);
+        total.cases += tally.cases;
+        total.found += tally.found;
+        total.mismatches += tally.mismatches;
+    }
+    GameState campaign;
+    campaign.Header().ScenarioNumber = 7;
+    test::SetMapWindow(campaign);
+    WrtMap(campaign);
+    TestRng rng(78);
+    test::PlaceCities(campaign, rng, test::RoadHexes(campaign));
+    const Tally tally = RunTreeCases(campaign, 93, 60);
+    total.cases += tally.cases;
+    total.found += tally.found;
+    total.mismatches += tally.mismatches;
+    EXPECT_EQ(total.mismatches, 0);
+    EXPECT_GT(total.found, total.cases / 8);
 }
 
 TEST(RouteEquality, RandomMapsGiveTheReferenceResults) {

@@ -42,6 +42,17 @@ void ExpectCountsInRange(const GameState& gs, int day) {
     }
 }
 
+// A day of a two-player game is played half-turn by half-turn until France's closes it.
+void PlayWholeDay(Game& game) {
+    if (!game.state.Header().TwoPlayer) {
+        PlayDay(game);
+        return;
+    }
+    for (int half = 1; half <= 6; ++half)
+        if (PlayHalfTurn(game).dayClosed) return;
+    ADD_FAILURE() << "no half-turn closed the day";
+}
+
 TEST_P(SupplyLedgerFortnight, EveryUnitOfSupplyIsAccountedFor) {
     const LedgerCase& param = GetParam();
     Game game;
@@ -51,13 +62,15 @@ TEST_P(SupplyLedgerFortnight, EveryUnitOfSupplyIsAccountedFor) {
     InitReportedPositions(game, true);
     game.viewingSide = ChooseViewingSide(game.state);
     StartOrders(game);
+    // A two-player game begins with France's first orders, given here as none.
+    if (game.state.Header().TwoPlayer) EndOrders(game);
 
     std::int64_t start[3];
     for (int side = 1; side <= 2; ++side)
         start[side] = HoldingsOf(game.state, side).Total();
     std::int64_t eaten = 0, columns = 0, spoiled = 0;
     for (int day = 1; day <= param.days; ++day) {
-        PlayDay(game);
+        PlayWholeDay(game);
         ExpectCountsInRange(game.state, day);
         for (int side = 1; side <= 2; ++side) {
             const std::int64_t now = HoldingsOf(game.state, side).Total();

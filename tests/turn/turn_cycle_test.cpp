@@ -70,19 +70,29 @@ TEST_F(TurnCycle, AWeekAdvancesTheCalendarAndRunsThePhasesInOrder) {
     EXPECT_EQ(h.OrdersEnded, 0);
 }
 
-// A game by e-mail opens for the side whose half-turn the file holds; a solitaire game for the
-// side the person plays.
+// A two-player game opens for the side whose half-turn the record holds: at a hand-over the step
+// says whose, in an orders phase the orders say whose, whatever step led to them. A solitaire
+// game opens for the side the person plays.
 TEST(ViewingSide, ASavedGameOpensForTheSideWhoseTurnItIs) {
     GameState gs = test::CraftedRecord();
     gs.Header().TwoPlayer = 1;
     gs.Header().ByEmail = 1;
     gs.Side(kSideCoalition).HumanPlayed = 1;
-    const int sideAtStep[] = {kSideFrance,    kSideCoalition, kSideFrance,
-                              kSideCoalition, kSideFrance,    kSideCoalition};
-    for (int step = 1; step <= 6; ++step) {
-        gs.Header().ExchangeStep = static_cast<std::uint16_t>(step);
-        EXPECT_EQ(ChooseViewingSide(gs), sideAtStep[step - 1]) << "exchange step " << step;
+    gs.Header().OrdersEnded = 1;
+    const int sideAtStep[] = {kSideCoalition, kSideFrance, kSideCoalition, kSideFrance,
+                              kSideCoalition};
+    for (int step = 2; step <= 6; ++step) {
+        gs.Header().ExchangeStep = static_cast<std::int16_t>(step);
+        EXPECT_EQ(ChooseViewingSide(gs), sideAtStep[step - 2]) << "exchange step " << step;
     }
+    // Saved in France's orders after her replay: France's, though the next step is the
+    // Coalition's.
+    gs.Header().OrdersEnded = 0;
+    gs.Header().ExchangeStep = 4;
+    gs.Header().PlaybackStep = 1;
+    EXPECT_EQ(ChooseViewingSide(gs), kSideFrance);
+    gs.Header().PlaybackStep = 2;
+    EXPECT_EQ(ChooseViewingSide(gs), kSideCoalition);
 
     gs.Header().TwoPlayer = 0;
     gs.Header().ByEmail = 0;
@@ -327,18 +337,29 @@ TEST_F(TurnCycle, EndOfOrdersWritesTheAutosaveOfASolitaireGame) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "SavedGames" / "Autosave4C.ADX"));
 }
 
+// In a two-player game France's orders are handed over without moving the day, and the
+// Coalition's move it; neither writes an autosave.
 TEST_F(TurnCycle, TwoPlayerGamesWriteNoAutosave) {
     test::TempFolder folder;
     game.savedGamesFolder = folder.path() / "SavedGames";
-    game.state.Side(kSideCoalition).HumanPlayed = 1;
-    game.state.Header().TwoPlayer = 1;  // hotseat
+    GameState& gs = game.state;
+    gs.Side(kSideCoalition).HumanPlayed = 1;
+    gs.Header().TwoPlayer = 1;  // hotseat
+    gs.Header().PlaybackStep = 1;
     StartOrders(game);
     EndOrders(game);
-    StartPlayback(game);
-    ASSERT_EQ(FinishReplay(game), ReplayTick::DayOver);
-    game.state.Header().ByEmail = 1;
+    EXPECT_EQ(gs.Header().TurnNumber, 3) << "France's orders do not move the day";
+    EXPECT_EQ(gs.Header().ExchangeStep, 4);
+    EXPECT_EQ(game.viewingSide, 0);
+
+    gs.Header().ByEmail = 1;
+    gs.Header().OrdersEnded = 0;
+    gs.Header().PlaybackStep = 2;
+    game.viewingSide = kSideCoalition;
+    StartOrders(game);
     EndOrders(game);
-    EXPECT_EQ(game.state.Header().TurnNumber, 5) << "both days were played";
+    EXPECT_EQ(gs.Header().TurnNumber, 4) << "the Coalition's orders move it";
+    EXPECT_EQ(gs.Header().ExchangeStep, 3);
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "SavedGames"));
     EXPECT_TRUE(ui.messages.empty());
 }
