@@ -120,7 +120,7 @@ int ShowAi(const AiOptions& options) {
     Game game;
     game.state = std::move(*read.state);
     game.random.Seed(options.seed ? *options.seed : Random::ClockSeed());
-    PrepareComputerOpponent(game, false);
+    PrepareComputerOpponent(game);
     UpdateTotals(game.state);
     PlanComputerTurn(game, side);
     const GameState& gs = game.state;

@@ -5,6 +5,7 @@
 #include "engine/ai/base_facts.h"
 #include "engine/ai/city_links.h"
 #include "engine/ai/corps_tasks.h"
+#include "engine/ai/history_records.h"
 #include "engine/ai/plan_entries.h"
 #include "engine/ai/plan_values.h"
 #include "engine/state/forces.h"
@@ -34,6 +35,7 @@ Date ComputerWarDate() {
 }
 
 void PlanComputerTurn(Game& game, int side) {
+    EnsureHistory(game);
     DeclareWarWhenDue(game, side);
     ComputeBaseFacts(game, side);
     MarkPlanEntries(game, side);
@@ -63,6 +65,7 @@ void ComputerSideTurn(Game& game, int side) {
     AttachDivisions(game, side);
     GiveReplacements(game, side);
     DirectEngineers(game, side);
+    RecordHistoryDay(game);
 }
 
 void ComputerTurn(Game& game) {
@@ -79,8 +82,7 @@ void ComputerTurn(Game& game) {
     }
 }
 
-void PrepareComputerOpponent(Game& game, bool newScenario) {
-    if (newScenario) ResetPlans(game);
+void PrepareComputerOpponent(Game& game) {
     BuildCityLinks(game);
 }
 

@@ -21,8 +21,8 @@ void PlanComputerTurn(Game& game, int side);
 // 1809 the Austrian army crossed the Inn.
 Date ComputerWarDate();
 
-// A game set up or loaded: the city links are rebuilt, and a new scenario starts from the
-// default plans.
-void PrepareComputerOpponent(Game& game, bool newScenario);
+// A game set up or loaded: the city links are rebuilt. (A new scenario's default plans are put in
+// the history by its set-up; a continued game's come from the history files.)
+void PrepareComputerOpponent(Game& game);
 
 }  // namespace corvel

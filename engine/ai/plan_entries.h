@@ -1,7 +1,7 @@
 // The computer opponent's plans: for each side, plans 1..9, each a set of cities to take or to
 // hold, a few weights and switches, and up to eight ways out to other plans. The rules read and
-// write a plan through ReadPlan and WritePlan only, so that where the plans are kept (the
-// opponent's own store in Game, filled from the default plans at set-up) stays behind these two.
+// write a plan through ReadPlan and WritePlan only: a plain copy to work on, taken from and put
+// back into the history buffer (game.history), where the plans live between turns and games.
 #pragma once
 
 #include <array>
@@ -65,17 +65,14 @@ struct PlanRecord {
     }
 };
 
-// Both sides' plans (index [side][plan], 1-based; element 0 of each stays empty).
-using PlanBook = std::array<std::array<PlanRecord, kPlanCount + 1>, 3>;
-
-// The default plans every new scenario starts from.
-const PlanBook& DefaultPlans();
-
-// Plan `plan` (1..9) of side `side` (1..2); any other index reads an empty plan.
+// Plan `plan` (1..9) of side `side` (1..2); any other index, or a game without a history, reads
+// an empty plan.
 PlanRecord ReadPlan(const Game& game, int side, int plan);
-// Stores the plan; any other index is refused (nothing is written).
+// Stores the plan's fields in the history; any other index is refused (nothing is written). The
+// history's own fields that no rule reads (the ninth France slot, the counters) are kept.
 void WritePlan(Game& game, int side, int plan, const PlanRecord& record);
-// Puts the default plans back in force, as a new scenario does.
-void ResetPlans(Game& game);
+// A game that reaches the computer's turn with no history (a headless run, a game continued with
+// no computer side at load) takes the default plans.
+void EnsureHistory(Game& game);
 
 }  // namespace corvel

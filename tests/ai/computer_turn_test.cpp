@@ -48,6 +48,37 @@ TEST(ComputerTurn, TheFirstDayPlanOfEachSideInEachScenario) {
     }
 }
 
+TEST(ComputerTurn, ItsPlansLiveInTheHistoryWhichCountsTheirDaysAndTheCities) {
+    // A history that has learned to play France's plan 3 (a 1809 plan by default) in scenario 1,
+    // and to favour it, is followed.
+    Game game;
+    NewGame(game, 1, 1, 11);
+    ASSERT_TRUE(game.history);
+    ASSERT_FALSE(game.history->Plan(kSideFrance, 3).AllowedIn(1));
+    game.history->Plan(kSideFrance, 3).AllowedInScenario(1) = 1;
+    game.history->Plan(kSideFrance, 3).PlanScore() = 1000;
+    PlayDay(game);
+    EXPECT_EQ(game.state.Side(kSideFrance).OpponentPlan, 3);
+    EXPECT_EQ(game.history->Plan(kSideFrance, 3).PlanDays(), 1);
+    EXPECT_EQ(game.history->Plan(kSideFrance, 1).PlanDays(), 0);
+    EXPECT_EQ(
+        game.history->Entry(kSideFrance, 3, 1).EntryHeld,
+        game.state.City(game.history->Entry(kSideFrance, 3, 1).EntryCity).Owner == kSideFrance);
+    int recorded = 0;
+    for (int c = 1; c <= kCityCount; ++c)
+        recorded += game.history->Day(1, c).DayOwner != 0;
+    EXPECT_GT(recorded, 20) << "the first day's cities are in the history";
+
+    // A game without a history (a headless run) takes the default plans.
+    Game headless;
+    NewGame(headless, 1, 1, 11);
+    headless.history.reset();
+    UpdateTotals(headless.state);
+    PlanComputerTurn(headless, kSideFrance);
+    ASSERT_TRUE(headless.history);
+    EXPECT_EQ(headless.state.Side(kSideFrance).OpponentPlan, 1);
+}
+
 TEST(ComputerTurn, BeforeTheWarOnlyItsOwnCitiesHaveValuesAndTheWarComesOnItsDate) {
     Game game;
     NewGame(game, 4, 2, 5);  // 1 April 1809, at peace
