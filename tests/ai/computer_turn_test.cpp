@@ -111,27 +111,36 @@ TEST(ComputerTurn, BeforeTheWarOnlyItsOwnCitiesHaveValuesAndTheWarComesOnItsDate
     EXPECT_EQ(gs.Header().AtWar, 1);
 }
 
-// Victory points after `days` days, or at the end of the scenario when days is 0; positive in
+// Victory points after `days` days, or at the end of the scenario if it ends first; positive in
 // France's favour.
 int PointsAfter(int scenario, int computer, std::uint64_t seed, int days) {
     Game game;
     NewGame(game, scenario, computer, seed);
-    for (int day = 1; !game.state.Header().GameOver && (days == 0 || day <= days); ++day)
+    for (int day = 1; !game.state.Header().GameOver && day <= days; ++day)
         PlayDay(game);
     return game.state.Ledger().VictoryPoints;
 }
 
-TEST(ComputerTurn, ItsOrdersDoBetterThanNoneOverTwentySeeds) {
-    // Scenario 1, ten days, against the computer-played Coalition: France computer-played, or
-    // left without orders. Scenario 5 to its end, against a France left without orders: the
-    // Coalition computer-played, or left without orders too.
+// Over twenty seeds the computer's orders do better than none. Each game runs only until its
+// verdict is plain: a computer-played France takes the Coalition's cities from the second to the
+// fourth day of scenario 1, and the Coalition draws ahead of a passive France in scenario 5 once
+// its corps meet hers, from about the eighth day.
+// The two scenarios are two tests, so that they run side by side.
+TEST(ComputerTurn, FranceWithItsOrdersDoesBetterThanWithoutOverTwentySeeds) {
+    // Scenario 1, six days, against the computer-played Coalition: France computer-played, or
+    // left without orders.
     int franceAhead = 0;
-    int coalitionAhead = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-        franceAhead += PointsAfter(1, 3, seed, 10) > PointsAfter(1, 2, seed, 10);
-        coalitionAhead += PointsAfter(5, 2, seed, 0) < PointsAfter(5, 0, seed, 0);
-    }
+    for (std::uint64_t seed = 1; seed <= 20; ++seed)
+        franceAhead += PointsAfter(1, 3, seed, 6) > PointsAfter(1, 2, seed, 6);
     EXPECT_GT(franceAhead, 15);
+}
+
+TEST(ComputerTurn, TheCoalitionWithItsOrdersDoesBetterThanWithoutOverTwentySeeds) {
+    // Scenario 5, ten days, against a France left without orders: the Coalition computer-played,
+    // or left without orders too.
+    int coalitionAhead = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed)
+        coalitionAhead += PointsAfter(5, 2, seed, 10) < PointsAfter(5, 0, seed, 10);
     EXPECT_GT(coalitionAhead, 10);
 }
 
