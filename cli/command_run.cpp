@@ -1,6 +1,8 @@
-// corvel-cli run FILE --days N --out OUT: plays whole days without the window, through the same
-// engine calls the window makes, and writes the record.
+// corvel-cli run FILE --days N --out OUT [--computer france|coalition|both|none]: plays whole
+// days without the window, through the same engine calls the window makes, and writes the record.
+// --computer sets who the computer opponent plays for this run.
 #include <iostream>
+#include <map>
 
 #include "commands.h"
 #include "engine/admin/calendar.h"
@@ -64,7 +66,15 @@ struct RunOptions {
     int days = 1;
     std::optional<std::uint64_t> seed;
     std::string out;
+    std::string computer;  // empty: as the game file says
 };
+
+// Which sides the computer plays for --computer: bit 1 France, bit 2 the Coalition.
+const std::map<std::string, int>& ComputerChoices() {
+    static const std::map<std::string, int> choices = {
+        {"none", 0}, {"france", 1}, {"coalition", 2}, {"both", 3}};
+    return choices;
+}
 
 int Run(const RunOptions& options) {
     RecordRead read = LoadGameFile(options.file);
@@ -80,6 +90,11 @@ int Run(const RunOptions& options) {
     Game game;
     game.state = std::move(*read.state);
     game.random.Seed(options.seed ? *options.seed : Random::ClockSeed());
+    if (!options.computer.empty()) {
+        const int played = ComputerChoices().at(options.computer);
+        for (int side = 1; side <= kSideCount; ++side)
+            game.state.Side(side).HumanPlayed = (played & (1 << (side - 1))) != 0 ? 0 : 1;
+    }
     // Taken up as the window takes up a game it loads, so that both play the same game.
     StartGame(game, GameOrigin::Loaded);
     for (int day = 1; day <= options.days && !game.state.Header().GameOver; ++day) {
@@ -123,6 +138,11 @@ void AddRunCommand(CLI::App& app, int& exitCode) {
                         "Seed of the random generator (default: the clock)");
     command->add_option("--out", options->out, "Where to write the game after the last day")
         ->required();
+    command
+        ->add_option("--computer", options->computer,
+                     "Who the computer plays in this run: france, coalition, both or none "
+                     "(default: as the game says)")
+        ->check(CLI::IsMember(ComputerChoices()));
     command->callback([options, &exitCode] { exitCode = Run(*options); });
 }
 

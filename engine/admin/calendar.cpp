@@ -1,6 +1,8 @@
 #include "calendar.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "engine/state/forces.h"
 
@@ -68,8 +70,16 @@ void AdvanceDate(Game& game) {
         }
     }
     h.CurrentDate = date;
-    // The computer opponent's history (its plan records) raises the PlanDays of the plan in force
-    // of each computer-played side here, once that history is part of the game.
+    // Each computer-played side's plan in force has been followed one more day (a count kept
+    // for the history files; no choice reads it).
+    if (game.history) {
+        for (int side = 1; side <= kSideCount; ++side) {
+            const SideRecord& record = gs.Side(side);
+            if (record.HumanPlayed) continue;
+            I16& days = game.history->Plan(side, record.OpponentPlan).PlanDays();
+            if (days < std::numeric_limits<std::int16_t>::max()) days += 1;
+        }
+    }
 }
 
 }  // namespace corvel

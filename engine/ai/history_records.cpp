@@ -11,16 +11,6 @@ namespace corvel {
 
 namespace {
 
-// The opponent's working values of a city, read by their fixed place in the 95-byte city record.
-inline constexpr std::size_t kEnemyNearOffset = 57;
-inline constexpr std::size_t kOwnNearOffset = 69;
-static_assert(sizeof(City) == 95 && kOwnNearOffset + 2 <= sizeof(City));
-
-std::int16_t CityWord(const City& city, std::size_t offset) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&city);
-    return static_cast<std::int16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
-
 bool IsBattlePlan(int plan) {
     return plan >= 1 && plan <= history::kBattlePlanCodes;
 }
@@ -49,8 +39,8 @@ void RecordHistoryDay(Game& game) {
         const City& city = game.state.City(c);
         history::DayRecord& record = game.history->Day(day, c);
         record.DayOwner = static_cast<std::int16_t>(city.Owner);
-        record.DayEnemyNear = CityWord(city, kEnemyNearOffset);
-        record.DayOwnNear = CityWord(city, kOwnNearOffset);
+        record.DayEnemyNear = city.EnemyNear;
+        record.DayOwnNear = city.OwnNear;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/combat/retreat.h"
 #include "engine/map/stacks.h"
 #include "engine/movement/march_losses.h"
+#include "engine/state/division_trace.h"
 #include "engine/state/forces.h"
 
 namespace corvel {
@@ -48,7 +49,10 @@ void Overrun(Game& game, int i) {
     BringToTop(gs, at.column, at.row, kStackDivision, i);
     game.ui().Redraw();
     RetreatToHeadquarters(game, i);
-    if (d.DivisionColumn != at.column || d.DivisionRow != at.row) return;
+    if (d.DivisionColumn != at.column || d.DivisionRow != at.row) {
+        RecordDivisionStep(gs, i, at, game.hour);
+        return;
+    }
 
     if (d.Strength != 0) {
         d.Strength -= 1;

@@ -116,7 +116,7 @@ void Dislodge(Game& game, int b, int side) {
 void ResolveAtOnce(Game& game, int b) {
     MarkEngaged(game);
     for (int side = 1; side <= kSideCount; ++side) {
-        ComputerPlan(game, side);
+        ComputerPlan(game, side, game.history != nullptr);
         RefreshEngaged(game);
     }
     game.state.Battle(b).CurrentRound = 1;

@@ -29,7 +29,7 @@ void FightBattlesAutomatically(Game& game) {
             if (battle.Commander[1] == 0 || battle.Commander[2] == 0) SelectCommanders(game);
             MarkEngaged(game);
             for (int side = 1; side <= kSideCount; ++side) {
-                ComputerPlan(game, side);
+                ComputerPlan(game, side, game.history != nullptr);
                 RefreshEngaged(game);
             }
             battle.CurrentRound = 1;

@@ -1,10 +1,12 @@
 #include "corps_break.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/admin/reports.h"
 #include "engine/movement/force_lookups.h"
 #include "engine/movement/withdraw_step.h"
+#include "engine/state/division_trace.h"
 #include "engine/state/forces.h"
 
 namespace corvel {
@@ -66,7 +68,15 @@ void BreakCorps(Game& game, int c) {
         if (d.Morale > 8) d.Morale = static_cast<U8>(d.Morale - 2);
         d.BattleWork += 4;
     }
+    // The withdrawal is shown in the replay in the hour the corps broke.
+    std::vector<HexPos> before(kDivisionCount + 1);
+    for (int i = 1; i <= kDivisionCount; ++i)
+        before[static_cast<std::size_t>(i)] = {gs.Division(i).DivisionColumn,
+                                               gs.Division(i).DivisionRow};
     WithdrawStep(game, c);
+    for (int i = 1; i <= kDivisionCount; ++i)
+        if (gs.Division(i).DivisionCorps == c)
+            RecordDivisionStep(gs, i, before[static_cast<std::size_t>(i)], game.hour);
 }
 
 }  // namespace

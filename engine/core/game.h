@@ -9,6 +9,7 @@
 
 #include "engine/admin/ground_memo.h"
 #include "engine/ai/history_buffer.h"
+#include "engine/ai/opponent_memory.h"
 #include "engine/core/frontend.h"
 #include "engine/core/random.h"
 #include "engine/map/hex_geometry.h"
@@ -30,7 +31,12 @@ enum class InteractionMode : int { Processing = 0, Movement = 1, Orders = 2, Com
 
 class Game {
   public:
-    explicit Game(Frontend* frontend = nullptr) : frontend_(frontend ? frontend : &null_) {}
+    explicit Game(Frontend* frontend = nullptr) : frontend_(frontend ? frontend : &null_) {
+        // The route searches read the computer opponent's influence map of this game.
+        routes.opponentInfluence = [this](int side, int column, int row) {
+            return InfluenceValue(opponent.influence, side, column, row);
+        };
+    }
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
@@ -54,6 +60,8 @@ class Game {
     OrderTally orders;
     // The book of supplies made and destroyed in this run (not saved).
     SupplyLedger supplyLedger;
+    // The computer opponent's city links, influence map and plans.
+    OpponentMemory opponent;
     // Where saved games and autosaves go; empty in headless runs, which write no autosave.
     std::filesystem::path savedGamesFolder;
     // The computer opponent's plans, day records and battle record (engine/ai/history_buffer.h);

@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstring>
 
-#include "engine/ai/influence.h"
 #include "engine/map/map_queries.h"
 #include "engine/movement/route_step.h"
 #include "engine/state/places.h"
@@ -195,9 +194,9 @@ void RouteEngine::WorkOutAllowed(Cell& cell, int column, int row) {
         (cell.flags & kOwnHere) == 0)
         allowed = false;
     if (allowed && m.friendlyInfluence) {
-        const std::int32_t value = influence_ != nullptr && *influence_
-                                       ? (*influence_)(column, row)
-                                       : InfluenceValue(*gs_, column, row);
+        const std::int32_t value = influence_ != nullptr && *influence_ ? (*influence_)(column, row)
+                                   : opponentInfluence ? opponentInfluence(m.side, column, row)
+                                                       : 0;
         if (value < 0) allowed = false;
     }
     cell.flags |= kKnown | (allowed ? kAllowed : 0);

@@ -50,6 +50,9 @@ struct RouteMasks {
 
 // The computer opponent's influence value of a hex.
 using InfluenceProvider = std::function<std::int32_t(int column, int row)>;
+// The computer opponent's influence value of a hex as a side sees it: negative where the side's
+// enemy prevails.
+using SideInfluenceProvider = std::function<std::int32_t(int side, int column, int row)>;
 
 // Finds the route the game's level-by-level search finds (cost level by cost level, each
 // level scanned column by column, stopping after the first level that reaches the target, costs
@@ -65,6 +68,9 @@ class RouteEngine {
 
     // The shared route buffer.
     RouteBuffer buffer;
+    // The computer opponent's influence map, read by searches given no provider of their own;
+    // unset, every hex is neutral.
+    SideInfluenceProvider opponentInfluence;
 
     // Prepares the grid with the masks, searches from start to target and extracts the route
     // into the buffer (which the caller has cleared). With `targetCostLimit` above 0 the route is

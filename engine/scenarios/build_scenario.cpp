@@ -71,7 +71,7 @@ void WriteCities(GameState& gs, const ScenarioData& data) {
         city.VictoryValue = 0;
         // Every field from the known owners to the reserved word.
         std::memset(reinterpret_cast<std::uint8_t*>(&city) + offsetof(City, KnownOwner), 0,
-                    offsetof(City, OpponentWork) - offsetof(City, KnownOwner));
+                    offsetof(City, ThreatSeen) - offsetof(City, KnownOwner));
     }
     for (const CitySetting& setting : data.cities) {
         const CityPlace& place = PlaceOf(setting.city);

@@ -49,7 +49,7 @@ struct Army {
     // The computer opponent's working values, recomputed each computer turn.
     U8 AiArmy;     // the computer side's army
     U8 EnemyArmy;  // the other army
-    U8 Reserved361[3];
+    U8 Reserved361[3];  // not read
     U8 RetreatMode;           // the army falls back
     U8 OpsCentreUnreachable;  // no route joins the HQ or the supply base to the operations centre
     U8 LineThreatened;        // the route from the HQ to the operations centre meets the enemy

@@ -88,7 +88,22 @@ struct Corps {
     Date OrdersDate;
     U8 CorpsRoute[100];
     I16 CorpsPicture;
-    U8 OpponentWork[23];  // the computer opponent's working values
+    // The computer opponent's working values.
+    U8 AiCorps;         // a corps of the computer side
+    U8 EnemyCorps;      // a corps of the other side
+    U8 Free;            // not yet given a task this turn
+    U8 NearSupplyCity;  // the HQ is within 3 hexes of its supply city
+    U8 Engaged;         // one of its divisions is in contact
+    U8 Reserved505;
+    U8 SupplyCut;        // no route joins it to its supply city
+    I16 CavalryCount;    // its cavalry divisions
+    I16 ClosestCity;     // the city nearest to its HQ
+    I16 Objective;       // the city it is sent to
+    I16 Task;            // what it is sent to do there
+    I16 PrevObjective;   // Objective of the previous computer turn
+    I16 PrevTask;        // Task of the previous computer turn
+    I16 Supports;        // the corps it supports
+    I16 StrengthNeeded;  // strength still missing at its objective
 };
 static_assert(sizeof(Corps) == 523);
 static_assert(offsetof(Corps, CorpsColumn) == 12 && offsetof(Corps, CorpsTrace) == 26);
@@ -99,6 +114,10 @@ static_assert(offsetof(Corps, SupplyStock) == 344 && offsetof(Corps, CorpsConfid
 static_assert(offsetof(Corps, CorpsDivisionCount) == 370 &&
               offsetof(Corps, ReportedFatigue) == 392);
 static_assert(offsetof(Corps, OrdersDate) == 394 && offsetof(Corps, CorpsRoute) == 398);
-static_assert(offsetof(Corps, CorpsPicture) == 498 && offsetof(Corps, OpponentWork) == 500);
+static_assert(offsetof(Corps, CorpsPicture) == 498 && offsetof(Corps, AiCorps) == 500);
+static_assert(offsetof(Corps, Engaged) == 504 && offsetof(Corps, SupplyCut) == 506);
+static_assert(offsetof(Corps, CavalryCount) == 507 && offsetof(Corps, Objective) == 511);
+static_assert(offsetof(Corps, Task) == 513 && offsetof(Corps, PrevTask) == 517);
+static_assert(offsetof(Corps, Supports) == 519 && offsetof(Corps, StrengthNeeded) == 521);
 
 }  // namespace corvel

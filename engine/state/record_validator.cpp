@@ -165,7 +165,7 @@ void CheckSides(Checker& check, const GameState& gs) {
         check.Flag("PasswordSet", side.PasswordSet);
         check.Flag("SupplyByComputer", side.SupplyByComputer);
         check.Range("OpponentPosture", side.OpponentPosture, 0, 2);
-        check.Range("OpponentPlan", side.OpponentPlan, 0, 3);
+        check.Range("OpponentPlan", side.OpponentPlan, 0, 9);
         for (int k = 1; k <= SideRecord::kPasswordLength; ++k) {
             const std::uint16_t code = side.PasswordChar(k);
             if (code != 0 && (code > 127 || !std::isalnum(code)))

@@ -25,11 +25,6 @@ constexpr int kMaxEvacuation = 25;    // hexes of road an evacuation may take
 constexpr int kNoEnemy = 100;         // the distance counted when no enemy division is in use
 constexpr int kPushAtLeast = 100;     // the smallest push the computer sends to a corps
 
-// The computer opponent's working value that the supply plan reads (corps int16 at 511), kept in
-// the record's opponent area.
-constexpr std::size_t kCorpsWorkStart = 500;
-constexpr std::size_t kCorpsObjective = 511 - kCorpsWorkStart;
-
 bool OpsCentreUnreachable(const Army& army) {
     return army.OpsCentreUnreachable != 0;
 }
@@ -37,8 +32,7 @@ bool LineThreatened(const Army& army) {
     return army.LineThreatened != 0;
 }
 int CorpsObjective(const Corps& corps) {
-    return static_cast<std::int16_t>(corps.OpponentWork[kCorpsObjective] |
-                                     (corps.OpponentWork[kCorpsObjective + 1] << 8));
+    return corps.Objective;
 }
 
 HexPos HexOf(const City& city) {

@@ -4,6 +4,7 @@
 #include "engine/admin/reports.h"
 #include "engine/admin/territory.h"
 #include "engine/admin/visibility.h"
+#include "engine/ai/computer_turn.h"
 #include "engine/ai/history_files.h"
 #include "engine/map/map_queries.h"
 #include "engine/map/stacks.h"
@@ -18,6 +19,7 @@ void StartGame(Game& game, GameOrigin origin) {
     // Whatever a previous game left in the run's own values, this one starts before its day's
     // movement, so that a notice made now is stamped as the command line would stamp it.
     game.hour = 0;
+    PrepareComputerOpponent(game);
     if (gs.Header().TwoPlayer) {
         // A new game goes straight to France, who has just chosen her password; a loaded one
         // waits, the map hidden, for the password of the side whose turn it is.

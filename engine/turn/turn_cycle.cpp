@@ -27,6 +27,7 @@
 #include "engine/movement/march_to_the_guns.h"
 #include "engine/shell/autosave.h"
 #include "engine/shell/exchange_states.h"
+#include "engine/state/division_trace.h"
 #include "engine/state/forces.h"
 #include "engine/supply/supply_phase.h"
 #include "engine/supply/wagons.h"
@@ -71,14 +72,6 @@ void ResetComposedOrders(Game& game) {
     }
 }
 
-// The side of the step between two neighbouring hexes, as a trace records it.
-int StepDirection(int fromColumn, int fromRow, int toColumn, int toRow) {
-    for (int direction = 1; direction <= 6; ++direction)
-        if (NeighbourOf(fromColumn, fromRow, direction) == HexPos{toColumn, toRow})
-            return direction;
-    return DirectionToward(fromColumn, fromRow, toColumn, toRow);
-}
-
 // A division's turn in the hour, with what the turn cycle records around it.
 void MoveDivision(Game& game, int i, int hour) {
     GameState& gs = game.state;
@@ -88,17 +81,7 @@ void MoveDivision(Game& game, int i, int hour) {
     DivisionHour(game, i);
     const int toColumn = d.DivisionColumn;
     const int toRow = d.DivisionRow;
-    if ((toColumn != fromColumn || toRow != fromRow) && gs.Header().FogLevel != kFogReportsOnly) {
-        TraceEntry& step = d.DivisionTrace[static_cast<std::size_t>(hour)];
-        step.FromColumn = static_cast<std::int16_t>(fromColumn);
-        step.FromRow = static_cast<std::int16_t>(fromRow);
-        step.Direction =
-            static_cast<std::int16_t>(StepDirection(fromColumn, fromRow, toColumn, toRow));
-        step.ToColumn = static_cast<std::int16_t>(toColumn);
-        step.ToRow = static_cast<std::int16_t>(toRow);
-        step.Valid = d.StepSeen[static_cast<std::size_t>(hour)];
-        d.ShownThisTurn = d.StepSeen[static_cast<std::size_t>(hour)];
-    }
+    RecordDivisionStep(gs, i, {fromColumn, fromRow}, hour);
     TerritoryAndCaptures(game, {std::min(fromColumn, toColumn), std::min(fromRow, toRow),
                                 std::max(fromColumn, toColumn), std::max(fromRow, toRow)});
     CaptureWagons(game, i);

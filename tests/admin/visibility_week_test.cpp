@@ -46,10 +46,10 @@ TEST(VisibilityWeek, TheRecordOfASeededWeekIsFixedAtEveryFogLevel) {
         std::uint32_t seed;
         std::uint64_t checksum;
     } cases[] = {
-        {1, kFogNone, 11, 0xe84f35262c8a91e3ULL},
-        {4, kFogHiddenEnemy, 12, 0x9904a760312e3365ULL},
-        {4, kFogReportsOnly, 13, 0x4efd686ce9ecd485ULL},
-        {7, kFogHiddenEnemy, 14, 0xea981d6184aa524cULL},
+        {1, kFogNone, 11, 0xca025289774e66eaULL},
+        {4, kFogHiddenEnemy, 12, 0xbb740a736b83fad3ULL},
+        {4, kFogReportsOnly, 13, 0x028de6c81f845aa3ULL},
+        {7, kFogHiddenEnemy, 14, 0x920139e45c30e92aULL},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PlayWeek(c.scenario, c.fogLevel, c.seed), c.checksum)

@@ -166,7 +166,7 @@ TEST_F(CorvelCli, UsageErrorsExitWith2AndHelpWith0) {
         {"ro", "corvel-cli: 'ro' is not a command; did you mean 'route'?\n"},
         {"frobnicate",
          "corvel-cli: 'frobnicate' is not a command; the commands are info, validate, dump, "
-         "route, map-stats, new, run, order, turn, offgame, results\n"},
+         "route, map-stats, new, run, ai, order, turn, offgame, results\n"},
     };
     for (const auto& m : misspelt) {
         const test::CommandResult r = Run(std::string(m.word) + " " + Quoted(Game()));

@@ -106,7 +106,7 @@ TEST_F(CorvelCliMarch, ACorpsOrderedToATownEightRoadHexesAwayGetsItByMessengerAn
     }
     EXPECT_EQ(orderArrived, 2) << "the order rides out and arrives on the day it is sent";
     EXPECT_EQ(corpsArrived, 5);
-    EXPECT_EQ(mostFatigue, 3);
+    EXPECT_EQ(mostFatigue, 2);
     // A corps fed from its train every evening gathers its stragglers by nightfall.
     EXPECT_EQ(stragglers, 0);
     EXPECT_EQ(Read(previous).Corps(kCorps).OrdersDate, MakeDate(1805, 10, 4));

@@ -23,7 +23,8 @@ TEST(CorvelCliRun, PlaysAWeekAndGivesTheSameFileForTheSameSeed) {
     ASSERT_EQ(run("new --scenario 1 --out " + game).exitCode, 0);
 
     const test::CommandResult first =
-        run("run " + game + " --days 7 --seed 12 --out " + test::ShellQuoted(folder / "a.adx"));
+        run("run " + game + " --days 7 --seed 12 --computer none --out " +
+            test::ShellQuoted(folder / "a.adx"));
     ASSERT_EQ(first.exitCode, 0) << first.err;
     std::istringstream lines(first.out);
     std::string line;
@@ -42,10 +43,10 @@ TEST(CorvelCliRun, PlaysAWeekAndGivesTheSameFileForTheSameSeed) {
     }
     EXPECT_EQ(days, 7);
 
-    ASSERT_EQ(
-        run("run " + game + " --days 7 --seed 12 --out " + test::ShellQuoted(folder / "b.adx"))
-            .exitCode,
-        0);
+    ASSERT_EQ(run("run " + game + " --days 7 --seed 12 --computer none --out " +
+                  test::ShellQuoted(folder / "b.adx"))
+                  .exitCode,
+              0);
     EXPECT_EQ(test::FileBytes(folder / "a.adx"), test::FileBytes(folder / "b.adx"));
     EXPECT_EQ(run("validate " + test::ShellQuoted(folder / "a.adx")).exitCode, 0);
 }

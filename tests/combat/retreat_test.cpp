@@ -241,6 +241,49 @@ TEST(CorpsBreakCheck, ABrokenCorpsFallsBackOnceWithAStressLimitOfAtLeastOne) {
     EXPECT_EQ(empty.StressLimit, 1);
 }
 
+// Guns overrun and a corps breaking move divisions in another's turn: the step goes into the
+// trace of the hour it is made, so that the replay shows it; after the day's hours nothing is
+// written.
+TEST(DisplacementTrace, AStepMadeInAnotherTurnIsTracedInItsHour) {
+    enum class Cause { Overrun, Break };
+    const struct {
+        Cause cause;
+        int hour;
+        bool traced;
+    } kCases[] = {{Cause::Overrun, 7, true},
+                  {Cause::Break, 6, true},
+                  {Cause::Break, 25, false},
+                  {Cause::Overrun, 0, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.cause) << " at hour " << c.hour);
+        CombatBoard board;
+        board.game.hour = c.hour;
+        Division& d = c.cause == Cause::Overrun
+                          ? board.Place(1, {.type = kArtillery, .strength = 6})
+                          : board.Place(1, {.morale = 10});
+        const HexPos from{d.DivisionColumn, d.DivisionRow};
+        if (c.cause == Cause::Overrun) {
+            board.Place(2, {.side = kSideCoalition});
+            ArtilleryOverrun(board.game);
+        } else {
+            board.game.state.Corps(1).Stress = 40;
+            CorpsBreakCheck(board.game);
+        }
+        const HexPos to{d.DivisionColumn, d.DivisionRow};
+        ASSERT_EQ(to.column, 14) << "one step back";
+        for (int h = 1; h <= 25; ++h) {
+            const TraceEntry& step = d.DivisionTrace[static_cast<std::size_t>(h)];
+            if (!c.traced || h != c.hour) {
+                EXPECT_EQ(step.ToColumn, 0) << h;
+                continue;
+            }
+            EXPECT_EQ((HexPos{step.FromColumn, step.FromRow}), from);
+            EXPECT_EQ(NeighbourOf(from.column, from.row, step.Direction), to);
+            EXPECT_EQ((HexPos{step.ToColumn, step.ToRow}), to);
+        }
+    }
+}
+
 TEST(CorpsBreakCheck, AlliedAndSwedishDivisionsBringAShareOfTheNewStressLimit) {
     for (const int nation : {kFrenchAllies, kSweden}) {
         SCOPED_TRACE(nation);

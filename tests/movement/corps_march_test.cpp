@@ -25,6 +25,8 @@ TEST(CorpsMarch, ACorpsOrderedToATownEightRoadHexesAwayArrivesWithinAFewDaysTire
     test::MarchBoard board;
     board.OrderCorpsTo(kMarchTown);
     game.state = std::move(board.gs);
+    // Nobody plays the empty Coalition: no computer turn draws from the seeded sequence.
+    game.state.Side(kSideCoalition).HumanPlayed = 1;
     game.viewingSide = kSideFrance;
     StartOrders(game);
 

@@ -2,7 +2,8 @@
 // stays sound, and every division's trace keeps to its arm's hours.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "engine/scenarios/build_scenario.h"
 #include "engine/scenarios/game_type_setup.h"
@@ -14,6 +15,28 @@
 
 namespace corvel {
 namespace {
+
+// Where every division stands when the day's hours end and the combat phase begins: what the
+// day's traces must lead to. Battles, retreats and broken corps after that move divisions
+// outside the replay.
+class DuskWatch : public Frontend {
+  public:
+    explicit DuskWatch(const GameState& gs) : gs_(gs) {}
+    void SetPhaseCaption(std::string_view text) override {
+        if (text != "Combat Phase" || seen_) return;
+        seen_ = true;
+        for (int i = 1; i <= kDivisionCount; ++i)
+            dusk_[static_cast<std::size_t>(i)] = {gs_.Division(i).DivisionColumn,
+                                                  gs_.Division(i).DivisionRow};
+    }
+    void NewDay() { seen_ = false; }
+    HexPos Dusk(int i) const { return dusk_[static_cast<std::size_t>(i)]; }
+
+  private:
+    const GameState& gs_;
+    bool seen_ = false;
+    std::array<HexPos, kDivisionCount + 1> dusk_{};
+};
 
 // Scenario 2 of the set-up dialog, with every corps marching on the enemy's nearest city.
 void StartMarch(Game& game, std::uint64_t seed) {
@@ -34,6 +57,8 @@ TEST(ScenarioMarch, EveryForceMarchesSoundlyAndTheSameSeedPlaysTheSameBytes) {
     for (Game& game : games)
         StartMarch(game, 1805);
     GameState& gs = games[0].state;
+    DuskWatch watch(gs);
+    games[0].SetFrontend(&watch);
 
     std::vector<HexPos> dawn(kDivisionCount + 1);
     std::vector<HexPos> start(kDivisionCount + 1);
@@ -42,18 +67,15 @@ TEST(ScenarioMarch, EveryForceMarchesSoundlyAndTheSameSeedPlaysTheSameBytes) {
             gs.Division(i).DivisionColumn, gs.Division(i).DivisionRow};
     for (int day = 1; day <= 2; ++day) {
         SCOPED_TRACE(day);
-        std::vector<BattleOutcome> fights;
+        watch.NewDay();
         for (Game& game : games)
-            fights = PlayDay(game).actions;
+            PlayDay(game);
         for (int i = 1; i <= kDivisionCount; ++i) {
             const Division& d = gs.Division(i);
             if (!d.DivisionInUse) continue;
-            // Retreats after the day's fights move divisions without a trace.
-            const HexPos dusk = test::TraceEnd(d, dawn[static_cast<std::size_t>(i)]);
-            const bool fought = std::any_of(fights.begin(), fights.end(), [&](const auto& f) {
-                return HexPos{f.column, f.row} == dusk;
-            });
-            test::ExpectSoundTrace(d, dawn[static_cast<std::size_t>(i)], fought);
+            test::ExpectSoundTrace(d, dawn[static_cast<std::size_t>(i)], true);
+            EXPECT_EQ(test::TraceEnd(d, dawn[static_cast<std::size_t>(i)]), watch.Dusk(i))
+                << d.DivisionName.Str() << " moved in the day's hours without a trace";
             dawn[static_cast<std::size_t>(i)] = {d.DivisionColumn, d.DivisionRow};
         }
         const std::vector<std::string> problems = ValidateRecord(gs);
