@@ -3,7 +3,6 @@
 // division, riding all day. Target: at most 2 ms.
 #include <benchmark/benchmark.h>
 
-#include "engine/command/messengers.h"
 #include "engine/scenarios/build_scenario.h"
 #include "engine/scenarios/game_type_setup.h"
 #include "engine/state/forces.h"
@@ -22,31 +21,6 @@ int ForcesInUse(const GameState& gs) {
     for (int c = 1; c <= kCorpsCount; ++c)
         count += gs.Corps(c).CorpsInUse;
     return count;
-}
-
-// An order from the army headquarters on its way to each corps and division of the side.
-void SendMessengers(GameState& gs) {
-    const auto send = [&gs](int side, int toCorps, int toDivision) {
-        const int slot = AllocateMessenger(gs);
-        if (slot == 0) return;
-        const Army& army = gs.Army(side);
-        Messenger& m = gs.Messenger(slot);
-        m.MsgInUse = 1;
-        m.MsgSide = static_cast<U8>(side);
-        m.MsgColumn = army.HqColumn;
-        m.MsgRow = army.HqRow;
-        m.MsgFromArmy = static_cast<U8>(side);
-        m.MsgToCorps = static_cast<U8>(toCorps);
-        m.MsgToDivision = static_cast<U8>(toDivision);
-        m.MsgObjectiveColumn = m.MsgObjectiveRow = 255;
-        m.MsgUrgency = 255;
-        m.MsgStance = 255;
-        m.MsgBridge = 255;
-    };
-    for (int c = 1; c <= kCorpsCount; ++c)
-        if (gs.Corps(c).CorpsInUse) send(gs.Corps(c).CorpsSide, c, 0);
-    for (int i = 1; i <= kDivisionCount; ++i)
-        if (gs.Division(i).DivisionInUse) send(gs.Division(i).DivisionSide, 0, i);
 }
 
 struct Fixture {
@@ -69,7 +43,7 @@ struct Fixture {
         InitReportedPositions(game, true);
         game.viewingSide = kSideFrance;
         test::OrderEveryCorpsOnTheEnemy(game.state);
-        SendMessengers(game.state);
+        test::SendMessengersToEveryForce(game.state);
         // Not the first day of the game: on the first day every messenger stands on its
         // recipient's hex in hour 1, while on later days they ride hex by hex all day.
         game.state.Header().DaysElapsed = 1;

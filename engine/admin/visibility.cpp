@@ -38,10 +38,14 @@ HexPos PositionOf(const Division& d) {
 bool InSight(const GameState& gs, HexPos from, HexPos to, int range) {
     if (from == to) return true;
     for (int direction = 1; direction <= 6; ++direction) {
-        if (RiverHides(gs, from.column, from.row, direction)) continue;
+        // Only a neighbour that is `to` or lies beside it can show it: the rivers are read for
+        // those alone.
         const HexPos next = NeighbourOf(from.column, from.row, direction);
-        if (next == to) return true;
-        if (range < 2) continue;
+        const bool reached = next == to;
+        if (!reached && (range < 2 || HexDistance(next.column, next.row, to.column, to.row) != 1))
+            continue;
+        if (RiverHides(gs, from.column, from.row, direction)) continue;
+        if (reached) return true;
         for (int beyond = 1; beyond <= 6; ++beyond)
             if (NeighbourOf(next.column, next.row, beyond) == to &&
                 !RiverHides(gs, next.column, next.row, beyond))

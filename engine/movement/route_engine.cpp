@@ -564,8 +564,105 @@ bool RouteEngine::RouteFromTree(HexPos target) {
     return stopLevel_ >= 0 && Extract(start_, target, 0);
 }
 
+std::size_t RouteEngine::KeptSlot(HexPos start, HexPos target, std::uint8_t maskBits) {
+    return (static_cast<std::size_t>(IndexOf(start.column, start.row)) * 31 +
+            static_cast<std::size_t>(IndexOf(target.column, target.row)) * 7 + maskBits) %
+           kKeptRoutes;
+}
+
+bool RouteEngine::Answers(const KeptRoute& kept, HexPos start, HexPos target, std::uint8_t maskBits,
+                          int targetCostLimit) const {
+    return kept.mapStamp == mapStamp_ && kept.bridgesStamp == bridgesStamp_ &&
+           kept.startColumn == start.column && kept.startRow == start.row &&
+           kept.targetColumn == target.column && kept.targetRow == target.row &&
+           kept.maskBits == maskBits && kept.costLimit == targetCostLimit;
+}
+
+void RouteEngine::Keep(KeptRoute& kept, HexPos start, HexPos target, std::uint8_t maskBits,
+                       int targetCostLimit, bool extracted, int cost,
+                       std::span<const std::uint8_t> steps) {
+    kept.mapStamp = mapStamp_;
+    kept.bridgesStamp = bridgesStamp_;
+    kept.startColumn = static_cast<std::uint8_t>(start.column);
+    kept.startRow = static_cast<std::uint8_t>(start.row);
+    kept.targetColumn = static_cast<std::uint8_t>(target.column);
+    kept.targetRow = static_cast<std::uint8_t>(target.row);
+    kept.maskBits = maskBits;
+    kept.costLimit = static_cast<std::int16_t>(targetCostLimit);
+    kept.extracted = extracted;
+    if (extracted) {
+        kept.cost = static_cast<std::int16_t>(cost);
+        kept.length = static_cast<std::uint8_t>(steps.size());
+        std::copy(steps.begin(), steps.end(), kept.steps.begin());
+    }
+}
+
+void RouteEngine::KeepRest(HexPos start, HexPos target, std::uint8_t maskBits) {
+    if (buffer.length < 2) return;
+    const int first = buffer.steps[0];
+    const HexPos second = NeighbourOf(start.column, start.row, first);
+    KeptRoute& kept = kept_[KeptSlot(second, target, maskBits)];
+    if (Answers(kept, second, target, maskBits, 0)) return;
+    hexBytes_ = gs_->Bytes().data() + layout::kHexes.first;
+    const Cell& from = Read(start);
+    const Cell& to = Read(second);
+    // What the two searches charge for the start and for entering the second hex.
+    const auto startCost = [](const Cell& cell) {
+        return (cell.map & kHasRoad) != 0 ? 1 : cell.stepCost;
+    };
+    const int secondCost =
+        startCost(from) + (((from.roads >> (first - 1)) & 1) != 0 ? 1 : to.stepCost);
+    const auto rest = std::span<const std::uint8_t>(buffer.steps)
+                          .subspan(1, static_cast<std::size_t>(buffer.length - 1));
+    Keep(kept, second, target, maskBits, 0, true, buffer.cost - secondCost + startCost(to), rest);
+    hexBytes_ = nullptr;
+}
+
+bool RouteEngine::OpensByTheMapAlone(const RouteMasks& m) {
+    return (m.roads || m.terrain || m.land) && !m.river;
+}
+
+bool RouteEngine::RouteStaysOpen(const GameState& gs, HexPos start, HexPos target,
+                                 const RouteMasks& masks, const InfluenceProvider* influence) {
+    if (++stamp_ == 0) {
+        for (Cell& cell : cells_)
+            cell.stamp = 0;
+        stamp_ = 1;
+    }
+    gs_ = &gs;
+    hexBytes_ = gs.Bytes().data() + layout::kHexes.first;
+    masks_ = &masks;
+    influence_ = influence;
+    Prepare(start, target);
+    bool open = true;
+    HexPos at = start;
+    for (int k = 0; k < buffer.length && open; ++k) {
+        at = NeighbourOf(at.column, at.row, buffer.steps[static_cast<std::size_t>(k)]);
+        Cell& cell = Read(at);
+        WorkOutAllowed(cell, at.column, at.row);
+        open = (cell.flags & kAllowed) != 0;
+    }
+    gs_ = nullptr;
+    hexBytes_ = nullptr;
+    masks_ = nullptr;
+    influence_ = nullptr;
+    return open;
+}
+
 bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const RouteMasks& masks,
                       const InfluenceProvider* influence, int targetCostLimit) {
+    if (MapOnlyMaskBits(masks, influence) == 0 && OpensByTheMapAlone(masks)) {
+        const RouteBuffer before = buffer;
+        RouteMasks opening;
+        opening.roads = masks.roads;
+        opening.terrain = masks.terrain;
+        opening.land = masks.land;
+        opening.side = masks.side;
+        if (Run(gs, start, target, opening, nullptr, targetCostLimit) &&
+            RouteStaysOpen(gs, start, target, masks, influence))
+            return true;
+        buffer = before;
+    }
     if (++stamp_ == 0) {  // the stamps wrapped: forget every older search explicitly
         for (Cell& cell : cells_)
             cell.stamp = 0;
@@ -579,21 +676,19 @@ bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const Ro
     KeptRoute* kept = nullptr;
     if (maskBits != 0 && Inside(start, window_) && Inside(target, window_)) {
         FollowBridges(gs);
-        const std::size_t slot =
-            (static_cast<std::size_t>(IndexOf(start.column, start.row)) * 31 +
-             static_cast<std::size_t>(IndexOf(target.column, target.row)) * 7 + maskBits) %
-            kKeptRoutes;
-        kept = &kept_[slot];
-        if (kept->mapStamp == mapStamp_ && kept->bridgesStamp == bridgesStamp_ &&
-            kept->startColumn == start.column && kept->startRow == start.row &&
-            kept->targetColumn == target.column && kept->targetRow == target.row &&
-            kept->maskBits == maskBits && kept->costLimit == targetCostLimit) {
+        kept = &kept_[KeptSlot(start, target, maskBits)];
+        if (Answers(*kept, start, target, maskBits, targetCostLimit)) {
             if (kept->extracted) {
                 // As Extract writes it.
                 std::copy_n(kept->steps.begin(), kept->length, buffer.steps.begin());
                 buffer.length = kept->length;
                 buffer.success = true;
                 buffer.cost = kept->cost;
+                if (targetCostLimit == 0) {
+                    gs_ = &gs;
+                    KeepRest(start, target, maskBits);
+                    gs_ = nullptr;
+                }
             }
             return kept->extracted;
         }
@@ -608,27 +703,16 @@ bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const Ro
         Prepare(start, target);
         extracted = Search(start, target) && Extract(start, target, targetCostLimit);
     }
+    if (kept != nullptr) {
+        Keep(*kept, start, target, maskBits, targetCostLimit, extracted, buffer.cost,
+             std::span<const std::uint8_t>(buffer.steps)
+                 .first(static_cast<std::size_t>(extracted ? buffer.length : 0)));
+        if (extracted && targetCostLimit == 0) KeepRest(start, target, maskBits);
+    }
     gs_ = nullptr;
     hexBytes_ = nullptr;
     masks_ = nullptr;
     influence_ = nullptr;
-
-    if (kept != nullptr) {
-        kept->mapStamp = mapStamp_;
-        kept->bridgesStamp = bridgesStamp_;
-        kept->startColumn = static_cast<std::uint8_t>(start.column);
-        kept->startRow = static_cast<std::uint8_t>(start.row);
-        kept->targetColumn = static_cast<std::uint8_t>(target.column);
-        kept->targetRow = static_cast<std::uint8_t>(target.row);
-        kept->maskBits = maskBits;
-        kept->costLimit = static_cast<std::int16_t>(targetCostLimit);
-        kept->extracted = extracted;
-        if (extracted) {
-            kept->cost = static_cast<std::int16_t>(buffer.cost);
-            kept->length = static_cast<std::uint8_t>(buffer.length);
-            std::copy_n(buffer.steps.begin(), buffer.length, kept->steps.begin());
-        }
-    }
     return extracted;
 }
 

@@ -196,7 +196,9 @@ class RouteEngine {
     // same route for the same ends while the map, the window and the bridges stand as they did:
     // messengers riding to the same recipient from the same hex, hour after hour and one after
     // the other, ask the same question many times a day. Their answers are kept, a few hundred
-    // of them, and overwritten by later ones.
+    // of them, and overwritten by later ones. With each route found, the route from its second
+    // hex to the same target is kept too (KeepRest): a messenger that rode a hex asks for it
+    // next.
     struct KeptRoute {
         std::uint32_t mapStamp = 0;  // 0: nothing kept
         std::uint32_t bridgesStamp = 0;
@@ -209,6 +211,29 @@ class RouteEngine {
         std::array<std::uint8_t, kRouteMaxSteps> steps{};
     };
     static constexpr std::size_t kKeptRoutes = 512;
+    static std::size_t KeptSlot(HexPos start, HexPos target, std::uint8_t maskBits);
+    // Whether the slot answers the search from start to target.
+    bool Answers(const KeptRoute& kept, HexPos start, HexPos target, std::uint8_t maskBits,
+                 int targetCostLimit) const;
+    void Keep(KeptRoute& kept, HexPos start, HexPos target, std::uint8_t maskBits,
+              int targetCostLimit, bool extracted, int cost, std::span<const std::uint8_t> steps);
+    // Keeps the route in the buffer, found from start to target with masks that read only the
+    // map and no cost limit, less its first step: the route the search from its second hex to
+    // the same target finds. Every hex of the tree that search grows costs at least what it
+    // costs here less the second hex's cost here (and that hex's own start cost): along the
+    // route the two are equal, so a relaxation that ties on the route there tied here too, and
+    // its cost level stands as far below as the route's, which leaves every tie going the way it
+    // went here; the level that first reaches the target moves down with the route.
+    void KeepRest(HexPos start, HexPos target, std::uint8_t maskBits);
+    // Searches that open hexes by the map alone (no river) and close some of them again find
+    // the route the map alone gives whenever that route enters no hex they close: closing hexes
+    // only takes relaxations away and makes the others no cheaper, so every hex of that route
+    // keeps its cost and the relaxation that won it, and the target its level. Such a search
+    // asks the search on the map alone (often kept) and checks its route hex by hex.
+    static bool OpensByTheMapAlone(const RouteMasks& masks);
+    // Whether every hex the route in the buffer enters after the start is allowed by `masks`.
+    bool RouteStaysOpen(const GameState& gs, HexPos start, HexPos target, const RouteMasks& masks,
+                        const InfluenceProvider* influence);
     // Mask bits of a search that reads only the map; 0 for a search that reads anything else.
     static std::uint8_t MapOnlyMaskBits(const RouteMasks& masks,
                                         const InfluenceProvider* influence);

@@ -3,6 +3,7 @@
 // its divisions with it.
 #pragma once
 
+#include "engine/command/messengers.h"
 #include "engine/map/hex_geometry.h"
 #include "engine/state/game_state.h"
 
@@ -45,6 +46,31 @@ inline void OrderEveryCorpsOnTheEnemy(GameState& gs) {
             d.MarchUrgency = 3;
         }
     }
+}
+
+// An order from the army headquarters on its way to each corps and division in use.
+inline void SendMessengersToEveryForce(GameState& gs) {
+    const auto send = [&gs](int side, int toCorps, int toDivision) {
+        const int slot = AllocateMessenger(gs);
+        if (slot == 0) return;
+        const Army& army = gs.Army(side);
+        Messenger& m = gs.Messenger(slot);
+        m.MsgInUse = 1;
+        m.MsgSide = static_cast<U8>(side);
+        m.MsgColumn = army.HqColumn;
+        m.MsgRow = army.HqRow;
+        m.MsgFromArmy = static_cast<U8>(side);
+        m.MsgToCorps = static_cast<U8>(toCorps);
+        m.MsgToDivision = static_cast<U8>(toDivision);
+        m.MsgObjectiveColumn = m.MsgObjectiveRow = 255;
+        m.MsgUrgency = 255;
+        m.MsgStance = 255;
+        m.MsgBridge = 255;
+    };
+    for (int c = 1; c <= kCorpsCount; ++c)
+        if (gs.Corps(c).CorpsInUse) send(gs.Corps(c).CorpsSide, c, 0);
+    for (int i = 1; i <= kDivisionCount; ++i)
+        if (gs.Division(i).DivisionInUse) send(gs.Division(i).DivisionSide, 0, i);
 }
 
 }  // namespace corvel::test
