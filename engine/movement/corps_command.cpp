@@ -88,15 +88,18 @@ void AdvanceObjectiveChain(const GameState& gs, Corps& c) {
 void ReviewComputerStance(GameState& gs, int corps) {
     Corps& c = gs.Corps(corps);
     if (c.CorpsStance == kCorpsEngage) {
-        const std::vector<int> own = DivisionsOfCorps(gs, corps);
+        // The corps' hexes are read once: every division on the map is weighed against them.
+        std::vector<HexPos> own;
+        for (const int k : DivisionsOfCorps(gs, corps))
+            own.push_back(DivisionHex(gs.Division(k)));
         int f = 0;
         int g = 0;
         for (int i = 1; i <= kDivisionCount; ++i) {
             const Division& e = gs.Division(i);
             if (!e.DivisionInUse || e.DivisionSide == 0) continue;
-            const bool near = std::any_of(own.begin(), own.end(), [&](int k) {
-                return Distance(DivisionHex(e), DivisionHex(gs.Division(k))) <= 1;
-            });
+            const HexPos at = DivisionHex(e);
+            const bool near = std::any_of(own.begin(), own.end(),
+                                          [&](const HexPos& h) { return Distance(at, h) <= 1; });
             if (!near) continue;
             (e.DivisionSide == c.CorpsSide ? f : g) += e.Strength;
         }
@@ -128,15 +131,54 @@ bool Gathers(const Corps& c, int spread, int nearestEnemy) {
     return false;
 }
 
+// The order for one division, given how far the nearest enemy division stands from the corps'
+// headquarters (read only for a corps the computer commands).
+DivisionOrder OrderFromCorps(const GameState& gs, int corps, int division, int spread,
+                             int nearestEnemy) {
+    const Corps& c = gs.Corps(corps);
+    const Division& d = gs.Division(division);
+    const bool tired = d.Fatigue > 10;
+    const HexPos own = DivisionObjective(d);
+    const HexPos wanted = CorpsObjective(c);
+    DivisionOrder order;
+    order.objective = own;
+    if (ComputerCommands(c)) {
+        order.stance = d.Stance;
+        if (d.Stance == kStanceEngage && tired)
+            order.stance = d.InContact ? kStanceFallback : kStanceDefend;
+        if (c.CorpsStance != kCorpsDefend && d.Fatigue < 11) order.stance = c.CorpsStance;
+        if (c.CorpsStance > kCorpsWithdraw) {
+            order.objective = wanted;
+        } else if (own != wanted) {
+            order.objective = wanted;
+        } else if (!IsHex(own)) {
+            order.objective = CorpsHex(c);
+        }
+        if (Gathers(c, spread, nearestEnemy)) order.objective = CorpsHex(c);
+    } else {
+        order.stance = c.CorpsStance;
+        if (c.CorpsStance == kCorpsEngage && tired)
+            order.stance = d.InContact ? kStanceFallback : kStanceDefend;
+        if (own != wanted)
+            order.objective = wanted;
+        else if (!IsHex(own))
+            order.objective = CorpsHex(c);
+    }
+    return order;
+}
+
 void PassOrdersDown(Game& game, int corps, int spread) {
     GameState& gs = game.state;
     if (ComputerCommands(gs.Corps(corps))) ReviewComputerStance(gs, corps);
     const Corps& c = gs.Corps(corps);
+    // Sending orders moves nobody: the nearest enemy is looked for once for all the divisions.
+    const int nearest =
+        ComputerCommands(c) ? NearestEnemyDivision(gs, c.CorpsSide, CorpsHex(c)) : kNoEnemyNear;
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
         if (!d.DivisionInUse || d.DivisionCorps != corps || d.DivisionSide != c.CorpsSide) continue;
         if (d.Detached || d.DivisionMoved != 0) continue;
-        const DivisionOrder order = CorpsOrderFor(gs, corps, i, spread);
+        const DivisionOrder order = OrderFromCorps(gs, corps, i, spread, nearest);
         // An order already obeyed is not sent again.
         if (order.stance == d.Stance && order.objective == DivisionObjective(d)) continue;
         SendCorpsOrder(game, corps, i, order);
@@ -263,36 +305,9 @@ int CorpsSpread(const GameState& gs, int corps) {
 
 DivisionOrder CorpsOrderFor(const GameState& gs, int corps, int division, int spread) {
     const Corps& c = gs.Corps(corps);
-    const Division& d = gs.Division(division);
-    const bool tired = d.Fatigue > 10;
-    const HexPos own = DivisionObjective(d);
-    const HexPos wanted = CorpsObjective(c);
-    DivisionOrder order;
-    order.objective = own;
-    if (ComputerCommands(c)) {
-        order.stance = d.Stance;
-        if (d.Stance == kStanceEngage && tired)
-            order.stance = d.InContact ? kStanceFallback : kStanceDefend;
-        if (c.CorpsStance != kCorpsDefend && d.Fatigue < 11) order.stance = c.CorpsStance;
-        if (c.CorpsStance > kCorpsWithdraw) {
-            order.objective = wanted;
-        } else if (own != wanted) {
-            order.objective = wanted;
-        } else if (!IsHex(own)) {
-            order.objective = CorpsHex(c);
-        }
-        const int nearest = NearestEnemyDivision(gs, c.CorpsSide, CorpsHex(c));
-        if (Gathers(c, spread, nearest)) order.objective = CorpsHex(c);
-    } else {
-        order.stance = c.CorpsStance;
-        if (c.CorpsStance == kCorpsEngage && tired)
-            order.stance = d.InContact ? kStanceFallback : kStanceDefend;
-        if (own != wanted)
-            order.objective = wanted;
-        else if (!IsHex(own))
-            order.objective = CorpsHex(c);
-    }
-    return order;
+    const int nearest =
+        ComputerCommands(c) ? NearestEnemyDivision(gs, c.CorpsSide, CorpsHex(c)) : kNoEnemyNear;
+    return OrderFromCorps(gs, corps, division, spread, nearest);
 }
 
 int SendCorpsOrder(Game& game, int corps, int division, const DivisionOrder& order) {

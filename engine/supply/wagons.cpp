@@ -228,6 +228,14 @@ void CaptureWagons(Game& game, int division) {
     const int side = d.DivisionSide;
     if (!d.DivisionInUse || side < 1 || side > kSideCount) return;
     const HexPos hex{d.DivisionColumn, d.DivisionRow};
+    // Most divisions end their turn with no enemy wagon on their hex: look for one before
+    // looking for enemies sharing the hex.
+    bool wagonHere = false;
+    for (int w = 1; w <= kWagonCount && !wagonHere; ++w) {
+        const Wagon& wagon = gs.Wagon(w);
+        wagonHere = wagon.InUse && wagon.Nation != 0 && wagon.Nation != side && HexOf(wagon) == hex;
+    }
+    if (!wagonHere) return;
     for (int e = 1; e <= kDivisionCount; ++e) {
         const Division& other = gs.Division(e);
         if (other.DivisionInUse && other.DivisionSide != 0 && other.DivisionSide != side &&
