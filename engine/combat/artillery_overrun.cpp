@@ -1,5 +1,9 @@
 #include "artillery_overrun.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 #include "engine/admin/reports.h"
 #include "engine/combat/battle_records.h"
 #include "engine/combat/retreat.h"
@@ -73,15 +77,48 @@ void Overrun(Game& game, int i) {
     d.BattleLosses = 0;
 }
 
+// For each hex of the map (column by column), the sides with infantry or cavalry of some
+// strength standing in it (bit 1 France, bit 2 the Coalition). Without one of the enemy's a
+// division's escort counts no enemy, so its hex is looked at in full only when the bit is set.
+using Escorted = std::array<std::uint8_t, kMapColumns * kMapRows>;
+
+std::size_t HexSlot(int column, int row) {
+    return static_cast<std::size_t>((column - 1) * kMapRows + (row - 1));
+}
+
+Escorted EscortedHexes(const GameState& gs) {
+    Escorted hexes{};
+    for (int j = 1; j <= kDivisionCount; ++j) {
+        const Division& d = gs.Division(j);
+        if (!d.DivisionInUse || !IsSide(d.DivisionSide) || d.Strength <= 0) continue;
+        if (d.UnitType != kInfantry && d.UnitType != kCavalry) continue;
+        if (!GameState::OnMap(d.DivisionColumn, d.DivisionRow)) continue;
+        hexes[HexSlot(d.DivisionColumn, d.DivisionRow)] |=
+            static_cast<std::uint8_t>(d.DivisionSide == kSideFrance ? 1 : 2);
+    }
+    return hexes;
+}
+
+bool EnemyEscortMayStand(const Escorted& hexes, const Division& d) {
+    if (!GameState::OnMap(d.DivisionColumn, d.DivisionRow)) return true;
+    const int enemyBit = d.DivisionSide == kSideFrance ? 2 : 1;
+    return (hexes[HexSlot(d.DivisionColumn, d.DivisionRow)] & enemyBit) != 0;
+}
+
 }  // namespace
 
 void ArtilleryOverrun(Game& game) {
     GameState& gs = game.state;
+    Escorted hexes = EscortedHexes(gs);
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
         if (!d.DivisionInUse || !IsSide(d.DivisionSide)) continue;
+        if (!EnemyEscortMayStand(hexes, d)) continue;
         const Escort escort = EscortIn(gs, d);
-        if (escort.own == 0 && escort.enemy > 0) Overrun(game, i);
+        if (escort.own == 0 && escort.enemy > 0) {
+            Overrun(game, i);
+            hexes = EscortedHexes(gs);  // the overrun division retreats or is taken
+        }
     }
 }
 
