@@ -42,20 +42,13 @@
 #include "gui/msg_dialog.h"
 #include "gui/turn_controller.h"
 #include "gui_fixtures.h"
+#include "support/qt_wait.h"
 #include "support/temp_folder.h"
 
 namespace corvel {
 namespace {
 
-bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 60000) return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
+using test::WaitUntil;
 
 void CopyGame(const Game& from, Game& to) {
     std::copy(from.state.Bytes().begin(), from.state.Bytes().end(), to.state.Bytes().begin());

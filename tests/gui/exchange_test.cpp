@@ -23,6 +23,7 @@
 #include "gui/shell/exchange_controller.h"
 #include "gui/turn_controller.h"
 #include "gui_fixtures.h"
+#include "support/qt_wait.h"
 #include "support/run_command.h"
 #include "support/temp_folder.h"
 
@@ -87,15 +88,7 @@ TEST(PasswordForms, TheCheckTakesOnlyThePasswordInItsCase) {
 }
 
 // Waits, pumping events, until `done` holds; false after a generous minute.
-bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 60000) return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
+using test::WaitUntil;
 
 class ExchangeWindowTest : public testing::Test {
   protected:

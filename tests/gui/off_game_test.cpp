@@ -32,20 +32,13 @@
 #include "gui/shell/exchange_controller.h"
 #include "gui/turn_controller.h"
 #include "support/off_game_fixture.h"
+#include "support/qt_wait.h"
 #include "support/temp_folder.h"
 
 namespace corvel {
 namespace {
 
-bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 60000) return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
+using test::WaitUntil;
 
 // Answers every modal window that opens while it lives, once each, by its kind.
 class Answers {

@@ -31,6 +31,7 @@
 #include "gui/shell/exchange_controller.h"
 #include "gui/turn_controller.h"
 #include "gui_fixtures.h"
+#include "support/qt_wait.h"
 #include "support/temp_folder.h"
 
 namespace corvel {
@@ -51,15 +52,7 @@ QStringList Items(const QListWidget& list) {
 }
 
 // Waits, pumping events, until `done` holds; false after a generous minute.
-bool WaitUntil(const std::function<bool()>& done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 60000) return false;
-        QTest::qWait(2);
-    }
-    return true;
-}
+using test::WaitUntil;
 
 class TurnCycleTest : public testing::Test {
   protected:
