@@ -7,6 +7,7 @@
 
 #include "engine/command/report_messages.h"
 #include "engine/map/hex_geometry.h"
+#include "engine/map/map_queries.h"
 #include "engine/state/forces.h"
 
 namespace corvel {
@@ -16,14 +17,7 @@ namespace {
 // A class-2 river on the side between two neighbouring hexes, with no usable road across it,
 // hides each from the other.
 bool RiverHides(const GameState& gs, int column, int row, int direction) {
-    const HexPos across = NeighbourOf(column, row, direction);
-    int river = 0;
-    if (direction <= 3) {
-        river = gs.Hex(column, row).RiverClass[static_cast<std::size_t>(direction)];
-    } else {
-        river = gs.Hex(across.column, across.row)
-                    .RiverClass[static_cast<std::size_t>(Opposite(direction))];
-    }
+    const int river = RiverClassOfSide(gs, column, row, direction);
     const int road = gs.Hex(column, row).Road[static_cast<std::size_t>(direction)];
     return river == 2 && road != kRoad && road != kRoadOnBridge;
 }

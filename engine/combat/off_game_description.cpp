@@ -5,6 +5,7 @@
 
 #include "engine/combat/battle_records.h"
 #include "engine/map/hex_geometry.h"
+#include "engine/map/map_queries.h"
 #include "engine/state/band_words.h"
 
 namespace corvel {
@@ -14,15 +15,6 @@ namespace {
 constexpr int kFirstTableHour = 6;  // the table battle starts no earlier than 6am
 constexpr int kLastTableHour = 17;  // and no later than 5pm
 constexpr int kHoursPerRoundStep = 6;
-
-// The river class of side d of the hex: sides 1..3 are the hex's own, 4..6 the neighbour's
-// opposite side.
-int RiverClassOfSide(const GameState& gs, int column, int row, int d) {
-    if (d <= 3) return gs.Hex(column, row).RiverClass[d];
-    const HexPos across = NeighbourOf(column, row, d);
-    if (!GameState::OnMap(across.column, across.row)) return 0;
-    return gs.Hex(across.column, across.row).RiverClass[Opposite(d)];
-}
 
 // Spaces, at least one, until the line reaches the column.
 void PadToColumn(std::string& line, std::size_t column) {

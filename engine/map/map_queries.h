@@ -23,6 +23,15 @@ bool IsRoadHex(const GameState& gs, const MapWindow& window, int column, int row
 // the window; otherwise the walker stays where it is.
 void StepHex(Game& game, int direction);
 
+// The river class on side `side` (1..6) of the hex. The record keeps sides 1..3 in the hex
+// itself; sides 4..6 are the neighbour's opposite side (none beyond the map's edge).
+inline int RiverClassOfSide(const GameState& gs, int column, int row, int side) {
+    if (side <= 3) return gs.Hex(column, row).RiverClass[static_cast<std::size_t>(side)];
+    const HexPos across = NeighbourOf(column, row, side);
+    if (!GameState::OnMap(across.column, across.row)) return 0;
+    return gs.Hex(across.column, across.row).RiverClass[static_cast<std::size_t>(Opposite(side))];
+}
+
 struct NearestCityResult {
     bool found = false;
     int city = 0;

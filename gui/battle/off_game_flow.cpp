@@ -4,11 +4,9 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <iostream>
 
 #include "engine/combat/off_game_description.h"
 #include "engine/combat/off_game_results.h"
-#include "engine/shell/exchange_files.h"
 #include "gui/battle/mini_recover_form.h"
 #include "gui/battle/miniatures_form.h"
 #include "gui/main_window.h"
@@ -43,19 +41,13 @@ bool SaveForOffGameBattle(TValdrenne& window) {
         const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
         if (chosen) {
             const std::filesystem::path file =
-                WithSaveExtension(dialog.selectedFiles().front().toStdString());
-            const std::string error = SaveGame(window.game(), file);
-            if (error.empty()) {
-                const QString text =
-                    "Game saved under name " + QString::fromStdString(file.filename().string());
-                window.SetMessageText(text.toStdString());
-                QMessageBox::information(&window, "Corvel", text);
-                return true;
-            }
-            std::cerr << "corvel: the game was not saved: " << error << '\n';
-            QMessageBox::warning(&window, "Save game",
-                                 "The game was not saved.\n\n" + QString::fromStdString(error));
-            continue;
+                SaveWindowGame(window, dialog.selectedFiles().front());
+            if (file.empty()) continue;  // said why; the dialog again
+            const QString text =
+                "Game saved under name " + QString::fromStdString(file.filename().string());
+            window.SetMessageText(text.toStdString());
+            QMessageBox::information(&window, "Corvel", text);
+            return true;
         }
         // Nothing chosen: nothing is written, and the day is not lost without a word.
         QMessageBox ask(QMessageBox::Question, "Corvel", "The game has not been saved.",

@@ -166,16 +166,20 @@ void ExchangeController::SaveGame() {
     SaveGameTo(path);
 }
 
-bool ExchangeController::SaveGameTo(const QString& path) {
+std::filesystem::path SaveWindowGame(TValdrenne& window, const QString& path) {
     const std::filesystem::path file = WithSaveExtension(path.toStdString());
-    const std::string error = corvel::SaveGame(window_.game(), file);
-    if (!error.empty()) {
-        std::cerr << "corvel: the game was not saved: " << error << '\n';
-        if (window_.Interactive())
-            QMessageBox::warning(&window_, "Save game",
-                                 "The game was not saved.\n\n" + QString::fromStdString(error));
-        return false;
-    }
+    const std::string error = corvel::SaveGame(window.game(), file);
+    if (error.empty()) return file;
+    std::cerr << "corvel: the game was not saved: " << error << '\n';
+    if (window.Interactive())
+        QMessageBox::warning(&window, "Save game",
+                             "The game was not saved.\n\n" + QString::fromStdString(error));
+    return {};
+}
+
+bool ExchangeController::SaveGameTo(const QString& path) {
+    const std::filesystem::path file = SaveWindowGame(window_, path);
+    if (file.empty()) return false;
     window_.MessageTxt()->setText("Game saved as " +
                                   QString::fromStdString(file.filename().string()));
     window_.Redraw();

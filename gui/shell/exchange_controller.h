@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <filesystem>
 
 #include "engine/shell/exchange_states.h"
 
@@ -16,6 +17,11 @@ class TValdrenne;
 class TurnController;
 class THandOverScreen;
 class OffGameFlow;
+
+// Writes the window's game under the path (".ADX" added to a bare name). A file that cannot be
+// written is said why, on the console and, with a player at the screen, in a warning. Answers the
+// file written, or an empty path.
+std::filesystem::path SaveWindowGame(TValdrenne& window, const QString& path);
 
 class ExchangeController : public QObject {
     Q_OBJECT
