@@ -565,9 +565,13 @@ bool RouteEngine::RouteFromTree(HexPos target) {
 }
 
 std::size_t RouteEngine::KeptSlot(HexPos start, HexPos target, std::uint8_t maskBits) {
-    return (static_cast<std::size_t>(IndexOf(start.column, start.row)) * 31 +
-            static_cast<std::size_t>(IndexOf(target.column, target.row)) * 7 + maskBits) %
-           kKeptRoutes;
+    // Fibonacci hashing of the whole key: the starts and targets of one day lie close together,
+    // and a plain sum of their indices sent many of them to the same few slots.
+    const std::uint64_t key = (static_cast<std::uint64_t>(IndexOf(start.column, start.row)) << 14 |
+                               static_cast<std::uint64_t>(IndexOf(target.column, target.row)))
+                                  << 3 |
+                              maskBits;
+    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15u) >> (64 - kKeptRouteBits));
 }
 
 bool RouteEngine::Answers(const KeptRoute& kept, HexPos start, HexPos target, std::uint8_t maskBits,

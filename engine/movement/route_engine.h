@@ -195,8 +195,9 @@ class RouteEngine {
     // Searches whose masks read nothing but the map (road, terrain and land routes) give the
     // same route for the same ends while the map, the window and the bridges stand as they did:
     // messengers riding to the same recipient from the same hex, hour after hour and one after
-    // the other, ask the same question many times a day. Their answers are kept, a few hundred
-    // of them, and overwritten by later ones. With each route found, the route from its second
+    // the other, ask the same question many times a day. Their answers are kept, a few thousand
+    // of them (a day of the largest scenario asks some hundreds, and each route found keeps its
+    // rest too), and overwritten by later ones. With each route found, the route from its second
     // hex to the same target is kept too (KeepRest): a messenger that rode a hex asks for it
     // next.
     struct KeptRoute {
@@ -210,7 +211,8 @@ class RouteEngine {
         std::uint8_t length = 0;
         std::array<std::uint8_t, kRouteMaxSteps> steps{};
     };
-    static constexpr std::size_t kKeptRoutes = 512;
+    static constexpr int kKeptRouteBits = 12;
+    static constexpr std::size_t kKeptRoutes = std::size_t{1} << kKeptRouteBits;
     static std::size_t KeptSlot(HexPos start, HexPos target, std::uint8_t maskBits);
     // Whether the slot answers the search from start to target.
     bool Answers(const KeptRoute& kept, HexPos start, HexPos target, std::uint8_t maskBits,
@@ -239,7 +241,7 @@ class RouteEngine {
                                         const InfluenceProvider* influence);
     // Follows the damage of the bridges, which the step test reads from the record.
     void FollowBridges(const GameState& gs);
-    std::array<KeptRoute, kKeptRoutes> kept_{};
+    std::vector<KeptRoute> kept_ = std::vector<KeptRoute>(kKeptRoutes);  // on the heap: ~0.5 MB
     std::array<bool, kBridgeCount + 1> damaged_{};
     std::uint32_t bridgesStamp_ = 0;
 
