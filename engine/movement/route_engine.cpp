@@ -31,50 +31,22 @@ std::int16_t ReadI16(const std::uint8_t* bytes, int offset) {
     }
 }
 
-// Whether any of the four little-endian 16-bit words packed in `words` equals `value`.
-bool AnyWordEquals(std::uint64_t words, std::uint64_t value) {
-    constexpr std::uint64_t kLow = 0x0001000100010001u;
-    constexpr std::uint64_t kHigh = 0x8000800080008000u;
-    const std::uint64_t diff = words ^ (value * kLow);
-    return ((diff - kLow) & ~diff & kHigh) != 0;
-}
-
-// Whether one of the six road words at `road` is a road (1) or a road on a bridge (4): the
-// six words are tested as two overlapping groups of four.
-bool HasRoadSide(const std::uint8_t* road) {
-    if constexpr (std::endian::native == std::endian::little) {
-        std::uint64_t first;
-        std::uint64_t last;
-        std::memcpy(&first, road, sizeof first);
-        std::memcpy(&last, road + 4, sizeof last);
-        return AnyWordEquals(first, kRoad) || AnyWordEquals(first, kRoadOnBridge) ||
-               AnyWordEquals(last, kRoad) || AnyWordEquals(last, kRoadOnBridge);
-    } else {
-        bool roadHex = false;
-        for (int k = 0; k < 6; ++k) {
-            const int value = ReadI16(road, 2 * k);
-            roadHex |= value == kRoad || value == kRoadOnBridge;
-        }
-        return roadHex;
-    }
-}
-
 // Bits of a cell's `map`. A road hex has a road side of value 1 or 4; the 4s become 5s and back
-// as bridges are damaged and repaired, so only a plain road side makes a road hex for good.
-constexpr std::uint8_t kPlainRoadHex = 1;  // a road side of value 1
-constexpr std::uint8_t kAnyRoad = 2;       // a road side of any value
+// as bridges are damaged and repaired, and those writes go through the hex table, whose version
+// the cells follow, so the bit read with the other map fields stays true until the next version.
+constexpr std::uint8_t kRoadHex = 1;  // a road side of value 1 or 4
+constexpr std::uint8_t kAnyRoad = 2;  // a road side of any value
 constexpr std::uint8_t kHasRoad = 4;
 constexpr std::uint8_t kHasRiver = 8;
-constexpr std::uint8_t kBridgeRoads = 16;  // a road side of value 4 or 5
-constexpr std::uint8_t kStepsKnown = 32;   // the cell's `steps` have been worked out
+constexpr std::uint8_t kStepsKnown = 32;  // the cell's `steps` have been worked out
 
 // The neighbour table and distance, inlined for the search's inner loop.
 constexpr int kStepColumn[6] = {0, 1, 1, 0, -1, -1};
 constexpr int kStepRowOdd[6] = {-1, -1, 0, 1, 0, -1};
 constexpr int kStepRowEven[6] = {-1, 0, 1, 1, 1, 0};
 
-// The same steps as offsets into the work grid (columns of kMapRows + 1 cells) and into the
-// record's hex table (columns of kMapRows hexes), for odd and even columns.
+// The same steps as offsets into the work grid (columns of kMapRows + 1 cells), for odd and even
+// columns.
 constexpr std::array<int, 6> StepOffsets(const int (&rowStep)[6], int columnStride, int rowStride) {
     std::array<int, 6> offsets{};
     for (int k = 0; k < 6; ++k)
@@ -84,8 +56,6 @@ constexpr std::array<int, 6> StepOffsets(const int (&rowStep)[6], int columnStri
 }
 constexpr auto kGridStepOdd = StepOffsets(kStepRowOdd, kMapRows + 1, 1);
 constexpr auto kGridStepEven = StepOffsets(kStepRowEven, kMapRows + 1, 1);
-constexpr auto kHexStepOdd = StepOffsets(kStepRowOdd, (kMapRows * kHexCellSize), kHexCellSize);
-constexpr auto kHexStepEven = StepOffsets(kStepRowEven, (kMapRows * kHexCellSize), kHexCellSize);
 
 // Off-road step costs by terrain code 0..7.
 constexpr auto kStepCosts = [] {
@@ -151,17 +121,15 @@ void RouteEngine::Decode(Cell& cell, const std::uint8_t* hex) const {
     for (int k = 0; k < 6; ++k) {
         const int road = ReadI16(hex, offsetof(HexCell, Road) + 2 * k);
         roads |= static_cast<unsigned>(road != 0) << k;
-        if (road == kRoad) map |= kPlainRoadHex;
-        if (road == kRoadOnBridge || road == kRoadOnBrokenBridge) map |= kBridgeRoads;
+        if (road == kRoad || road == kRoadOnBridge) map |= kRoadHex;
     }
     if (roads != 0) map |= kAnyRoad;
     cell.roads = static_cast<std::uint8_t>(roads);
     cell.map = map;
 }
 
-bool RouteEngine::IsRoadHex(const Cell& cell, const std::uint8_t* hex) {
-    return (cell.map & kPlainRoadHex) != 0 ||
-           ((cell.map & kBridgeRoads) != 0 && HasRoadSide(hex + offsetof(HexCell, Road)));
+bool RouteEngine::IsRoadHex(const Cell& cell) {
+    return (cell.map & kRoadHex) != 0;
 }
 
 void RouteEngine::FollowHexTable(const GameState& gs, const MapWindow& window) {
@@ -288,8 +256,6 @@ void RouteEngine::Expand(int column, int row) {
     const bool odd = (column & 1) != 0;
     const int* rowStep = odd ? kStepRowOdd : kStepRowEven;
     const auto& gridStep = odd ? kGridStepOdd : kGridStepEven;
-    const auto& hexStep = odd ? kHexStepOdd : kHexStepEven;
-    const std::uint8_t* hereBytes = HexBytes(column, row);
     const unsigned roads = here.roads;
     unsigned sides = masks_->roads ? here.steps & roads : here.steps;
     // A local copy: the compiler cannot tell that the cells written below are not it.
@@ -308,13 +274,11 @@ void RouteEngine::Expand(int column, int row) {
             cost + 1 + Heuristic(n.column, n.row) > lastLevel)
             continue;
         Cell& next = cells_[static_cast<std::size_t>(nIndex)];
-        if ((next.map & kPlainRoadHex) == 0 &&
-            !IsRoadHex(next, hereBytes + hexStep[static_cast<std::size_t>(d - 1)]))
-            continue;
         const bool north = d <= 3;
         const Cell& holder = north ? here : next;
         const int word = north ? d - 1 : d - 4;
-        if (holder.river[word] != 0 && gs_->Bridge(holder.bridge[word]).Damage != 0) continue;
+        if (holder.river[word] != 0 && damaged_[static_cast<std::size_t>(holder.bridge[word])])
+            continue;
         Touch(nIndex);
         if ((next.flags & kKnown) == 0) WorkOutAllowed(next, n.column, n.row);
         if ((next.flags & kAllowed) == 0) continue;
@@ -351,7 +315,7 @@ void RouteEngine::WorkOutSteps(Cell& cell, int column, int row) {
         if (!Inside(n, window_)) continue;
         Cell& next = cells_[static_cast<std::size_t>(IndexOf(n.column, n.row))];
         if (next.mapStamp != mapStamp_) Decode(next, HexBytes(n.column, n.row));
-        if ((next.map & (kPlainRoadHex | kBridgeRoads)) == 0) continue;
+        if (!IsRoadHex(next)) continue;
         const bool north = d <= 3;
         const Cell& holder = north ? cell : next;
         const int word = north ? d - 1 : d - 4;
@@ -439,7 +403,7 @@ bool RouteEngine::Extract(HexPos start, HexPos target, int targetCostLimit) {
         if (count == kRouteMaxSteps) return false;
         reversed[static_cast<std::size_t>(count++)] = cell->direction;
         at = {cell->from / kGridRows, cell->from % kGridRows};
-        if (!Inside(at, window_) || !IsRoadHex(Read(at), HexBytes(at.column, at.row))) return false;
+        if (!Inside(at, window_) || !IsRoadHex(Read(at))) return false;
         cell = &cells_[cell->from];
     }
     for (int k = 0; k < count; ++k)
@@ -459,8 +423,11 @@ std::uint8_t RouteEngine::MapOnlyMaskBits(const RouteMasks& m, const InfluencePr
 }
 
 void RouteEngine::FollowBridges(const GameState& gs) {
+    const GameState::HexTableVersion version = gs.BridgeVersion();
+    if (bridgesStamp_ != 0 && version == bridgeVersion_) return;
+    bridgeVersion_ = version;
     bool changed = bridgesStamp_ == 0;
-    // Straight from the record's bytes: this runs before every search that may be kept.
+    // Straight from the record's bytes.
     const std::uint8_t* bridge = gs.Bytes().data() + layout::kBridges.first;
     for (int b = 1; b <= kBridgeCount; ++b, bridge += layout::kBridges.elementSize) {
         const bool damaged = ReadI16(bridge, static_cast<int>(offsetof(Bridge, Damage))) != 0;
@@ -471,6 +438,12 @@ void RouteEngine::FollowBridges(const GameState& gs) {
     }
     if (!changed) return;
     if (++bridgesStamp_ == 0) bridgesStamp_ = 1;
+}
+
+bool RouteEngine::TargetOpen(HexPos target) {
+    Cell& cell = Read(target);
+    if ((cell.flags & kKnown) == 0) WorkOutAllowed(cell, target.column, target.row);
+    return (cell.flags & kAllowed) != 0;
 }
 
 bool RouteEngine::TreeTargetsReached() const {
@@ -492,6 +465,7 @@ bool RouteEngine::GrowTree(const GameState& gs, HexPos start, const RouteMasks& 
     }
     window_ = MapWindowOf(gs);
     FollowHexTable(gs, window_);
+    FollowBridges(gs);
     if (!Inside(start, window_)) return false;
     treeMasks_ = masks;
     gs_ = &gs;
@@ -533,13 +507,11 @@ void RouteEngine::RelaxTargetFromTree(HexPos target) {
         const unsigned sides = masks_->roads ? here.steps & here.roads : here.steps;
         if (((sides >> (back - 1)) & 1) == 0) continue;
         const bool roadSide = (here.roads >> (back - 1)) & 1;
-        if ((next.map & kPlainRoadHex) == 0 &&
-            !IsRoadHex(next, HexBytes(target.column, target.row)))
-            continue;
         const bool north = back <= 3;
         const Cell& holder = north ? here : next;
         const int word = north ? back - 1 : back - 4;
-        if (holder.river[word] != 0 && gs_->Bridge(holder.bridge[word]).Damage != 0) continue;
+        if (holder.river[word] != 0 && damaged_[static_cast<std::size_t>(holder.bridge[word])])
+            continue;
         if ((next.flags & kKnown) == 0) WorkOutAllowed(next, target.column, target.row);
         if ((next.flags & kAllowed) == 0) continue;
         // The start keeps its own cost: a later relaxation may have written over its cell.
@@ -674,12 +646,12 @@ bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const Ro
     }
     window_ = MapWindowOf(gs);
     FollowHexTable(gs, window_);
+    FollowBridges(gs);
 
     // A search on the map alone that was made before, on the same map, is answered from memory.
     const std::uint8_t maskBits = MapOnlyMaskBits(masks, influence);
     KeptRoute* kept = nullptr;
     if (maskBits != 0 && Inside(start, window_) && Inside(target, window_)) {
-        FollowBridges(gs);
         kept = &kept_[KeptSlot(start, target, maskBits)];
         if (Answers(*kept, start, target, maskBits, targetCostLimit)) {
             if (kept->extracted) {
@@ -705,7 +677,8 @@ bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const Ro
     bool extracted = false;
     if (Inside(start, window_) && Inside(target, window_)) {
         Prepare(start, target);
-        extracted = Search(start, target) && Extract(start, target, targetCostLimit);
+        extracted =
+            TargetOpen(target) && Search(start, target) && Extract(start, target, targetCostLimit);
     }
     if (kept != nullptr) {
         Keep(*kept, start, target, maskBits, targetCostLimit, extracted, buffer.cost,

@@ -153,9 +153,9 @@ class RouteEngine {
     const std::uint8_t* HexBytes(int column, int row) const;
     // Reads the hex's fixed map fields into the cell.
     void Decode(Cell& cell, const std::uint8_t* hex) const;
-    // Whether the decoded hex is a road hex now: its bridge roads are read from the record,
-    // since a damaged bridge takes its road away.
-    static bool IsRoadHex(const Cell& cell, const std::uint8_t* hex);
+    // Whether the decoded hex is a road hex: a road side of value 1, or 4 while its bridge stands
+    // (a damaged bridge's road becomes 5, a write to the hex table).
+    static bool IsRoadHex(const Cell& cell);
     // Starts a new generation of map fields when the record's hex table or window may have
     // changed.
     void FollowHexTable(const GameState& gs, const MapWindow& window);
@@ -175,6 +175,9 @@ class RouteEngine {
     void Expand(int column, int row);
     void Settle(std::uint32_t entry);
     bool Search(HexPos start, HexPos target);
+    // Whether the masks allow the target itself: a search never steps into a closed target, so
+    // without it the search would settle all it reaches only to fail.
+    bool TargetOpen(HexPos target);
     // Expands the start and settles the queue, bucket by bucket, until the last level is known.
     void SettleFrom(HexPos start);
     // Whether every target of the tree has been stepped into.
@@ -239,11 +242,13 @@ class RouteEngine {
     // Mask bits of a search that reads only the map; 0 for a search that reads anything else.
     static std::uint8_t MapOnlyMaskBits(const RouteMasks& masks,
                                         const InfluenceProvider* influence);
-    // Follows the damage of the bridges, which the step test reads from the record.
+    // Follows the damage of the bridges, which the step test reads from `damaged_`: the bridge
+    // table is read again only when its version has moved.
     void FollowBridges(const GameState& gs);
     std::vector<KeptRoute> kept_ = std::vector<KeptRoute>(kKeptRoutes);  // on the heap: ~0.5 MB
     std::array<bool, kBridgeCount + 1> damaged_{};
     std::uint32_t bridgesStamp_ = 0;
+    GameState::HexTableVersion bridgeVersion_{};  // the bridge table damaged_ was read from
 
     // For each column, the hex distance to the target less one, for the rows lowRow..highRow.
     struct ColumnReach {

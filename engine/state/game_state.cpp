@@ -27,6 +27,7 @@ GameState& GameState::operator=(GameState&& other) noexcept {
     scratch_ = std::move(other.scratch_);
     recordId_ = NewRecordId();
     hexEdits_ = 0;
+    bridgeEdits_ = 0;
     return *this;
 }
 
@@ -43,6 +44,7 @@ GameState GameState::Clone() const {
 
 void GameState::Clear() {
     ++hexEdits_;
+    ++bridgeEdits_;
     std::memset(bytes_.get(), 0, kRecordSize);
 }
 
@@ -62,7 +64,8 @@ std::span<std::uint8_t> GameState::ElementSpan(const Region& region, int index) 
 }
 
 std::span<std::uint8_t> GameState::ElementBytes(const Region& region, int index) {
-    ++hexEdits_;  // the region may be the hex table
+    ++hexEdits_;  // the region may be the hex table or the bridges
+    ++bridgeEdits_;
     return ElementSpan(region, index);
 }
 

@@ -37,6 +37,7 @@ class GameState {
 
     std::span<std::uint8_t, kRecordSize> Bytes() {
         ++hexEdits_;
+        ++bridgeEdits_;
         return std::span<std::uint8_t, kRecordSize>(bytes_.get(), kRecordSize);
     }
     std::span<const std::uint8_t, kRecordSize> Bytes() const {
@@ -55,6 +56,10 @@ class GameState {
         friend bool operator==(HexTableVersion, HexTableVersion) = default;
     };
     HexTableVersion HexVersion() const { return {recordId_, hexEdits_}; }
+    // The same for the bridge table, whose damage the route searches follow: every mutable
+    // access to a bridge (and to the raw bytes, the element bytes, Clear) gives a new value, with
+    // the same rule for references kept.
+    HexTableVersion BridgeVersion() const { return {recordId_, bridgeEdits_}; }
 
     // Typed views. Indices are the documented 1-based ones; an index outside its array gives a
     // zeroed scratch element, so no index ever reaches outside the array.
@@ -80,7 +85,10 @@ class GameState {
     const corvel::Messenger& Messenger(int i) const {
         return At<corvel::Messenger, layout::kMessengers>(i);
     }
-    corvel::Bridge& Bridge(int i) { return At<corvel::Bridge, layout::kBridges>(i); }
+    corvel::Bridge& Bridge(int i) {
+        ++bridgeEdits_;
+        return At<corvel::Bridge, layout::kBridges>(i);
+    }
     const corvel::Bridge& Bridge(int i) const { return At<corvel::Bridge, layout::kBridges>(i); }
     corvel::VictoryLedger& Ledger() { return At<corvel::VictoryLedger, layout::kVictoryLedger>(1); }
     const corvel::VictoryLedger& Ledger() const {
@@ -175,6 +183,7 @@ class GameState {
     std::unique_ptr<std::uint8_t[]> scratch_;  // the largest element, zeroed on every use
     std::uint64_t recordId_ = NewRecordId();
     std::uint64_t hexEdits_ = 0;
+    std::uint64_t bridgeEdits_ = 0;
 };
 
 }  // namespace corvel

@@ -126,6 +126,31 @@ TEST(RecordLayout, HexVersionChangesWithEveryWriteAccessOnly) {
     EXPECT_NE(copy.HexVersion(), gs.HexVersion()) << "a copy is another record";
 }
 
+// The route engine reads the bridges' damage again only when the bridge version has moved.
+TEST(RecordLayout, BridgeVersionChangesWithEveryWriteAccessOnly) {
+    GameState gs;
+    const std::pair<const char*, std::function<void(GameState&)>> writes[] = {
+        {"another record moved in", [](GameState& g) { g = GameState(); }},
+        {"mutable bridge", [](GameState& g) { g.Bridge(5).Damage = 3; }},
+        {"raw bytes", [](GameState& g) { g.Bytes()[layout::kBridges.first] = 1; }},
+        {"element bytes", [](GameState& g) { g.ElementBytes(layout::kBridges, 2)[0] = 1; }},
+        {"clear", [](GameState& g) { g.Clear(); }},
+    };
+    for (const auto& [what, write] : writes) {
+        const GameState::HexTableVersion before = gs.BridgeVersion();
+        write(gs);
+        EXPECT_NE(gs.BridgeVersion(), before) << what;
+    }
+    const GameState::HexTableVersion before = gs.BridgeVersion();
+    const GameState& view = gs;
+    EXPECT_EQ(view.Bridge(5).Damage + view.ElementBytes(layout::kBridges, 2)[0], 0);
+    gs.Hex(3, 4).Road[1] = 5;
+    gs.Division(3).Strength = 7;
+    EXPECT_EQ(gs.BridgeVersion(), before) << "reading the bridges or writing elsewhere keeps it";
+    const GameState copy = gs.Clone();
+    EXPECT_NE(copy.BridgeVersion(), gs.BridgeVersion()) << "a copy is another record";
+}
+
 TEST(RecordLayout, ShortStringsAreCutToTheirCapacity) {
     GameState gs;
     gs.Header().GameName.Set(std::string(100, 'g'));
