@@ -38,7 +38,10 @@ constexpr std::uint8_t kRoadHex = 1;  // a road side of value 1 or 4
 constexpr std::uint8_t kAnyRoad = 2;  // a road side of any value
 constexpr std::uint8_t kHasRoad = 4;
 constexpr std::uint8_t kHasRiver = 8;
+// Clear, Broken, Woods, Town or any hex with a road: what the terrain mask opens.
+constexpr std::uint8_t kOpenTerrain = 16;
 constexpr std::uint8_t kStepsKnown = 32;  // the cell's `steps` have been worked out
+constexpr std::uint8_t kOpenLand = 64;    // every terrain but Sea and Impassable: the land mask
 
 // The neighbour table and distance, inlined for the search's inner loop.
 constexpr int kStepColumn[6] = {0, 1, 1, 0, -1, -1};
@@ -124,6 +127,9 @@ void RouteEngine::Decode(Cell& cell, const std::uint8_t* hex) const {
         if (road == kRoad || road == kRoadOnBridge) map |= kRoadHex;
     }
     if (roads != 0) map |= kAnyRoad;
+    if (terrain == 1 || terrain == 2 || terrain == 3 || terrain == 6 || (map & kHasRoad) != 0)
+        map |= kOpenTerrain;
+    if (terrain >= 1 && terrain <= 6) map |= kOpenLand;
     cell.roads = static_cast<std::uint8_t>(roads);
     cell.map = map;
 }
@@ -146,11 +152,7 @@ void RouteEngine::FollowHexTable(const GameState& gs, const MapWindow& window) {
 
 void RouteEngine::WorkOutAllowed(Cell& cell, int column, int row) {
     const RouteMasks& m = *masks_;
-    const int terrain = cell.terrain;
-    const bool opened = (m.roads && (cell.map & kAnyRoad) != 0) ||
-                        (m.terrain && (terrain == 1 || terrain == 2 || terrain == 3 ||
-                                       terrain == 6 || (cell.map & kHasRoad) != 0)) ||
-                        (m.land && terrain >= 1 && terrain <= 6) ||
+    const bool opened = (cell.map & MapOpening(m)) != 0 ||
                         (m.river && ((cell.map & kHasRiver) != 0 || (cell.flags & kPort) != 0));
     bool allowed = opened && (cell.flags & kClosed) == 0;
     // Territory changes as the armies move, so it is read afresh, and only when a mask asks.
@@ -260,6 +262,7 @@ void RouteEngine::Expand(int column, int row) {
     unsigned sides = masks_->roads ? here.steps & roads : here.steps;
     // A local copy: the compiler cannot tell that the cells written below are not it.
     const int lastLevel = stopLevel_;
+    const std::uint8_t mapOpening = mapOpening_;
     for (; sides != 0; sides &= sides - 1) {
         // The rest of the step test, on what can change during play, and the step cost. The
         // step test refuses every river side without an intact bridge, so the cost's river
@@ -280,8 +283,12 @@ void RouteEngine::Expand(int column, int row) {
         if (holder.river[word] != 0 && damaged_[static_cast<std::size_t>(holder.bridge[word])])
             continue;
         Touch(nIndex);
-        if ((next.flags & kKnown) == 0) WorkOutAllowed(next, n.column, n.row);
-        if ((next.flags & kAllowed) == 0) continue;
+        if (mapOpening != 0) {
+            if ((next.map & mapOpening) == 0) continue;
+        } else {
+            if ((next.flags & kKnown) == 0) WorkOutAllowed(next, n.column, n.row);
+            if ((next.flags & kAllowed) == 0) continue;
+        }
         const int total = cost + (roadSide ? 1 : next.stepCost);
         if (nIndex == targetIndex) {
             // The level search stops after the first level whose hexes step into the target;
@@ -304,14 +311,14 @@ void RouteEngine::Expand(int column, int row) {
     }
 }
 
-// The sides a search may ever cross from this hex as far as the fixed map tells: the hex beyond
-// lies in the window and has a road that makes it a road hex, at least while its bridges stand,
-// and a river side has a bridge and, on an ordinary river, its road. Bridge damage and the
-// bridge roads are left to Expand, which reads them afresh.
+// The sides a search may cross from this hex as far as the hex table tells: the hex beyond lies
+// in the window and is a road hex, and a river side has a bridge and, on an ordinary river, its
+// road. The bridge's damage is left to Expand, which reads it from the bridges followed.
 void RouteEngine::WorkOutSteps(Cell& cell, int column, int row) {
     unsigned steps = 0;
+    const int* rowStep = (column & 1) != 0 ? kStepRowOdd : kStepRowEven;
     for (int d = 1; d <= 6; ++d) {
-        const HexPos n = NeighbourOf(column, row, d);
+        const HexPos n{column + kStepColumn[d - 1], row + rowStep[d - 1]};
         if (!Inside(n, window_)) continue;
         Cell& next = cells_[static_cast<std::size_t>(IndexOf(n.column, n.row))];
         if (next.mapStamp != mapStamp_) Decode(next, HexBytes(n.column, n.row));
@@ -440,6 +447,11 @@ void RouteEngine::FollowBridges(const GameState& gs) {
     if (++bridgesStamp_ == 0) bridgesStamp_ = 1;
 }
 
+std::uint8_t RouteEngine::MapOpening(const RouteMasks& m) {
+    return static_cast<std::uint8_t>((m.roads ? kAnyRoad : 0) | (m.terrain ? kOpenTerrain : 0) |
+                                     (m.land ? kOpenLand : 0));
+}
+
 bool RouteEngine::TargetOpen(HexPos target) {
     Cell& cell = Read(target);
     if ((cell.flags & kKnown) == 0) WorkOutAllowed(cell, target.column, target.row);
@@ -472,6 +484,7 @@ bool RouteEngine::GrowTree(const GameState& gs, HexPos start, const RouteMasks& 
     hexBytes_ = gs.Bytes().data() + layout::kHexes.first;
     masks_ = &treeMasks_;
     influence_ = nullptr;
+    mapOpening_ = MapOpening(treeMasks_);
     // No target: the heuristic is 0 everywhere and no grid cell is the target, so every hex up
     // to the highest level is settled with the level search's cost and predecessor.
     target_ = {0, 0};
@@ -674,6 +687,7 @@ bool RouteEngine::Run(const GameState& gs, HexPos start, HexPos target, const Ro
     hexBytes_ = gs.Bytes().data() + layout::kHexes.first;
     masks_ = &masks;
     influence_ = influence;
+    mapOpening_ = maskBits != 0 ? MapOpening(masks) : 0;
     bool extracted = false;
     if (Inside(start, window_) && Inside(target, window_)) {
         Prepare(start, target);

@@ -160,6 +160,8 @@ class RouteEngine {
     // changed.
     void FollowHexTable(const GameState& gs, const MapWindow& window);
     void WorkOutSteps(Cell& cell, int column, int row);
+    // The bits of a cell's map fields that open it to the masks' roads, terrain and land.
+    static std::uint8_t MapOpening(const RouteMasks& masks);
     // Works out the Allowed bit of a read hex, once per search.
     void WorkOutAllowed(Cell& cell, int column, int row);
     void PrepareDistances(HexPos target);
@@ -264,6 +266,9 @@ class RouteEngine {
     const std::uint8_t* hexBytes_ = nullptr;
     const RouteMasks* masks_ = nullptr;
     const InfluenceProvider* influence_ = nullptr;
+    // For a search on the map alone, MapOpening of its masks: a hex is allowed when its map
+    // fields have one of these bits, and Expand tests them without WorkOutAllowed. 0 otherwise.
+    std::uint8_t mapOpening_ = 0;
     MapWindow window_;
     HexPos start_;
     HexPos target_;
