@@ -89,15 +89,26 @@ void ReviewComputerStance(GameState& gs, int corps) {
     Corps& c = gs.Corps(corps);
     if (c.CorpsStance == kCorpsEngage) {
         // The corps' hexes are read once: every division on the map is weighed against them.
+        // A hex within one of another is at most one column and one row from it: a division
+        // outside the box around the corps' hexes, widened by one, is near none of them.
         std::vector<HexPos> own;
-        for (const int k : DivisionsOfCorps(gs, corps))
-            own.push_back(DivisionHex(gs.Division(k)));
+        HexPos low{kMapColumns + 2, kMapRows + 2};
+        HexPos high{-2, -2};
+        for (const int k : DivisionsOfCorps(gs, corps)) {
+            const HexPos at = DivisionHex(gs.Division(k));
+            own.push_back(at);
+            low = {std::min(low.column, at.column), std::min(low.row, at.row)};
+            high = {std::max(high.column, at.column), std::max(high.row, at.row)};
+        }
         int f = 0;
         int g = 0;
         for (int i = 1; i <= kDivisionCount; ++i) {
             const Division& e = gs.Division(i);
             if (!e.DivisionInUse || e.DivisionSide == 0) continue;
             const HexPos at = DivisionHex(e);
+            if (at.column < low.column - 1 || at.column > high.column + 1 || at.row < low.row - 1 ||
+                at.row > high.row + 1)
+                continue;
             const bool near = std::any_of(own.begin(), own.end(),
                                           [&](const HexPos& h) { return Distance(at, h) <= 1; });
             if (!near) continue;
@@ -167,13 +178,12 @@ DivisionOrder OrderFromCorps(const GameState& gs, int corps, int division, int s
     return order;
 }
 
-void PassOrdersDown(Game& game, int corps, int spread) {
+void PassOrdersDown(Game& game, int corps, int spread, const EnemyHexes& enemies) {
     GameState& gs = game.state;
     if (ComputerCommands(gs.Corps(corps))) ReviewComputerStance(gs, corps);
     const Corps& c = gs.Corps(corps);
     // Sending orders moves nobody: the nearest enemy is looked for once for all the divisions.
-    const int nearest =
-        ComputerCommands(c) ? NearestEnemyDivision(gs, c.CorpsSide, CorpsHex(c)) : kNoEnemyNear;
+    const int nearest = ComputerCommands(c) ? enemies.Nearest(CorpsHex(c)) : kNoEnemyNear;
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
         if (!d.DivisionInUse || d.DivisionCorps != corps || d.DivisionSide != c.CorpsSide) continue;
@@ -282,7 +292,7 @@ void CommandCorps(Game& game, int corps, const EnemyHexes& enemies) {
     const int hour = game.hour;
     if (gs.Header().FogLevel == kFogReportsOnly && (hour == 9 || hour == 13 || hour == 20))
         SendCorpsSituationReport(game, corps);
-    if (c.OrdersReceived == 1) PassOrdersDown(game, corps, CorpsSpread(gs, corps));
+    if (c.OrdersReceived == 1) PassOrdersDown(game, corps, CorpsSpread(gs, corps), enemies);
     EaseStress(game, corps, enemies);
     Rally(game, corps);
 }
