@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <span>
 #include <vector>
 
@@ -99,9 +100,11 @@ class DivisionsByColumn {
     template <typename Wanted>
     void InIndexOrder(HexPos at, int reach, Wanted wanted, std::vector<int>& out) const {
         out.clear();
-        for (const Entry& e : Near(at.column, reach))
-            if (HexDistance(at.column, at.row, e.column, e.row) <= reach && wanted(e))
-                out.push_back(e.index);
+        for (const Entry& e : Near(at.column, reach)) {
+            // Nor are two hexes nearer than their rows are apart.
+            if (std::abs(e.row - at.row) > reach || !wanted(e)) continue;
+            if (HexDistance(at.column, at.row, e.column, e.row) <= reach) out.push_back(e.index);
+        }
         std::sort(out.begin(), out.end());
     }
 
@@ -121,7 +124,7 @@ void MarkContacts(GameState& gs, const DivisionsByColumn& placed) {
         if (a.side == 0) continue;
         Division& d = gs.Division(a.index);
         for (const DivisionsByColumn::Entry& b : placed.Near(a.column, 1)) {
-            if (b.side == 0 || a.side == b.side) continue;
+            if (b.side == 0 || a.side == b.side || std::abs(a.row - b.row) > 1) continue;
             if (a.column == b.column && a.row == b.row) d.InContact = 1;
             if (HexDistance(a.column, a.row, b.column, b.row) <= 1 &&
                 WithinSight(gs, d, gs.Division(b.index)))
@@ -172,7 +175,7 @@ void EstimateFromReports(Game& game, const DivisionsByColumn& placed) {
             if (!city.InUse) continue;
             int sum = 0;
             for (const DivisionsByColumn::Entry& e : placed.Near(city.Column, 3))
-                if (e.side != 0 && e.side != side &&
+                if (e.side != 0 && e.side != side && std::abs(e.row - city.Row) <= 3 &&
                     HexDistance(e.column, e.row, city.Column, city.Row) <= 3)
                     sum += gs.Division(e.index).Strength;
             if (sum != 0 && game.random.R(100) > 19) {
