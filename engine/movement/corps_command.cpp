@@ -9,6 +9,7 @@
 #include "engine/movement/division_codes.h"
 #include "engine/movement/force_lookups.h"
 #include "engine/movement/step_reports.h"
+#include "engine/state/corps_divisions.h"
 #include "engine/state/forces.h"
 
 namespace corvel {
@@ -85,7 +86,7 @@ void AdvanceObjectiveChain(const GameState& gs, Corps& c) {
 
 // A computer corps weighs the odds around its divisions, its losses and its wear, and steps its
 // stance down when they are against it.
-void ReviewComputerStance(GameState& gs, int corps) {
+void ReviewComputerStance(GameState& gs, int corps, const CorpsDivisions& corpsDivisions) {
     Corps& c = gs.Corps(corps);
     if (c.CorpsStance == kCorpsEngage) {
         // The corps' hexes are read once: every division on the map is weighed against them.
@@ -94,7 +95,7 @@ void ReviewComputerStance(GameState& gs, int corps) {
         std::vector<HexPos> own;
         HexPos low{kMapColumns + 2, kMapRows + 2};
         HexPos high{-2, -2};
-        for (const int k : DivisionsOfCorps(gs, corps)) {
+        for (const int k : corpsDivisions.Of(corps)) {
             const HexPos at = DivisionHex(gs.Division(k));
             own.push_back(at);
             low = {std::min(low.column, at.column), std::min(low.row, at.row)};
@@ -178,15 +179,16 @@ DivisionOrder OrderFromCorps(const GameState& gs, int corps, int division, int s
     return order;
 }
 
-void PassOrdersDown(Game& game, int corps, int spread, const EnemyHexes& enemies) {
+void PassOrdersDown(Game& game, int corps, int spread, const EnemyHexes& enemies,
+                    const CorpsDivisions& corpsDivisions) {
     GameState& gs = game.state;
-    if (ComputerCommands(gs.Corps(corps))) ReviewComputerStance(gs, corps);
+    if (ComputerCommands(gs.Corps(corps))) ReviewComputerStance(gs, corps, corpsDivisions);
     const Corps& c = gs.Corps(corps);
     // Sending orders moves nobody: the nearest enemy is looked for once for all the divisions.
     const int nearest = ComputerCommands(c) ? enemies.Nearest(CorpsHex(c)) : kNoEnemyNear;
-    for (int i = 1; i <= kDivisionCount; ++i) {
+    for (const int i : corpsDivisions.Of(corps)) {
         const Division& d = gs.Division(i);
-        if (!d.DivisionInUse || d.DivisionCorps != corps || d.DivisionSide != c.CorpsSide) continue;
+        if (d.DivisionSide != c.CorpsSide) continue;
         if (d.Detached || d.DivisionMoved != 0) continue;
         const DivisionOrder order = OrderFromCorps(gs, corps, i, spread, nearest);
         // An order already obeyed is not sent again.
@@ -264,11 +266,11 @@ void EaseStress(Game& game, int corps, const EnemyHexes& enemies) {
 }
 
 // A shattered corps whose stress is gone and whose divisions owe no more retreat rallies.
-void Rally(Game& game, int corps) {
+void Rally(Game& game, int corps, const CorpsDivisions& corpsDivisions) {
     GameState& gs = game.state;
     Corps& c = gs.Corps(corps);
     if (c.Stress > 0 || c.CorpsStance != kCorpsShattered) return;
-    for (const int i : DivisionsOfCorps(gs, corps))
+    for (const int i : corpsDivisions.Of(corps))
         if (gs.Division(i).BattleWork != 0) return;
     c.CorpsStance = kCorpsWithdraw;
     // Each side played by a person hears of its own rally, whichever side the window shows.
@@ -283,7 +285,8 @@ void Rally(Game& game, int corps) {
     }
 }
 
-void CommandCorps(Game& game, int corps, const EnemyHexes& enemies) {
+void CommandCorps(Game& game, int corps, const EnemyHexes& enemies,
+                  const CorpsDivisions& corpsDivisions) {
     GameState& gs = game.state;
     Corps& c = gs.Corps(corps);
     ShatteredCorpsFallsBack(gs, c);
@@ -292,23 +295,25 @@ void CommandCorps(Game& game, int corps, const EnemyHexes& enemies) {
     const int hour = game.hour;
     if (gs.Header().FogLevel == kFogReportsOnly && (hour == 9 || hour == 13 || hour == 20))
         SendCorpsSituationReport(game, corps);
-    if (c.OrdersReceived == 1) PassOrdersDown(game, corps, CorpsSpread(gs, corps), enemies);
+    if (c.OrdersReceived == 1)
+        PassOrdersDown(game, corps, CorpsSpread(gs, corps, corpsDivisions.Of(corps)), enemies,
+                       corpsDivisions);
     EaseStress(game, corps, enemies);
-    Rally(game, corps);
+    Rally(game, corps, corpsDivisions);
 }
 
 }  // namespace
 
 int CorpsSpread(const GameState& gs, int corps) {
+    return CorpsSpread(gs, corps, DivisionsOfCorps(gs, corps));
+}
+
+int CorpsSpread(const GameState& gs, int corps, std::span<const int> divisions) {
     const Corps& c = gs.Corps(corps);
     int sum = 0;
-    int count = 0;
-    for (int i = 1; i <= kDivisionCount; ++i) {
-        const Division& d = gs.Division(i);
-        if (!d.DivisionInUse || d.DivisionCorps != corps) continue;
-        sum += std::min(kMaxSpread, Distance(DivisionHex(d), CorpsHex(c)));
-        ++count;
-    }
+    for (const int i : divisions)
+        sum += std::min(kMaxSpread, Distance(DivisionHex(gs.Division(i)), CorpsHex(c)));
+    const int count = static_cast<int>(divisions.size());
     if (count == 0) return 1;
     return sum / count + (sum % count != 0 ? 1 : 0);
 }
@@ -345,12 +350,15 @@ int SendCorpsOrder(Game& game, int corps, int division, const DivisionOrder& ord
 
 void CorpsCommand(Game& game) {
     const GameState& gs = game.state;
+    // Commanding moves no division and changes no division's corps: who stands where, and who
+    // belongs to which corps, is gathered once for every corps.
     const EnemyHexes enemiesOf[] = {EnemyHexes(gs, kSideFrance), EnemyHexes(gs, kSideCoalition)};
+    const CorpsDivisions corpsDivisions(gs);
     for (int corps = 1; corps <= kCorpsCount; ++corps) {
         const Corps& c = gs.Corps(corps);
         if (!c.CorpsInUse || (c.CorpsSide != kSideFrance && c.CorpsSide != kSideCoalition))
             continue;
-        CommandCorps(game, corps, enemiesOf[c.CorpsSide - 1]);
+        CommandCorps(game, corps, enemiesOf[c.CorpsSide - 1], corpsDivisions);
     }
 }
 
