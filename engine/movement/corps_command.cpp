@@ -1,6 +1,7 @@
 #include "corps_command.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/admin/reports.h"
@@ -84,9 +85,33 @@ void AdvanceObjectiveChain(const GameState& gs, Corps& c) {
     }
 }
 
+// A division in use with a side, where it stands.
+struct PlacedDivision {
+    int column;
+    int row;
+    int side;
+    int index;
+};
+
+// The divisions in use with a side, by column, gathered once for the hour's command (which moves
+// nobody).
+std::vector<PlacedDivision> PlacedByColumn(const GameState& gs) {
+    std::vector<PlacedDivision> placed;
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        const Division& d = gs.Division(i);
+        if (d.DivisionInUse && d.DivisionSide != 0)
+            placed.push_back({d.DivisionColumn, d.DivisionRow, d.DivisionSide, i});
+    }
+    std::stable_sort(
+        placed.begin(), placed.end(),
+        [](const PlacedDivision& a, const PlacedDivision& b) { return a.column < b.column; });
+    return placed;
+}
+
 // A computer corps weighs the odds around its divisions, its losses and its wear, and steps its
 // stance down when they are against it.
-void ReviewComputerStance(GameState& gs, int corps, const CorpsDivisions& corpsDivisions) {
+void ReviewComputerStance(GameState& gs, int corps, const CorpsDivisions& corpsDivisions,
+                          const std::vector<PlacedDivision>& placed) {
     Corps& c = gs.Corps(corps);
     if (c.CorpsStance == kCorpsEngage) {
         // The corps' hexes are read once: every division on the map is weighed against them.
@@ -103,17 +128,18 @@ void ReviewComputerStance(GameState& gs, int corps, const CorpsDivisions& corpsD
         }
         int f = 0;
         int g = 0;
-        for (int i = 1; i <= kDivisionCount; ++i) {
-            const Division& e = gs.Division(i);
-            if (!e.DivisionInUse || e.DivisionSide == 0) continue;
-            const HexPos at = DivisionHex(e);
-            if (at.column < low.column - 1 || at.column > high.column + 1 || at.row < low.row - 1 ||
-                at.row > high.row + 1)
-                continue;
-            const bool near = std::any_of(own.begin(), own.end(),
-                                          [&](const HexPos& h) { return Distance(at, h) <= 1; });
+        auto e =
+            std::lower_bound(placed.begin(), placed.end(), low.column - 1,
+                             [](const PlacedDivision& p, int column) { return p.column < column; });
+        for (; e != placed.end() && e->column <= high.column + 1; ++e) {
+            if (e->row < low.row - 1 || e->row > high.row + 1) continue;
+            const HexPos at{e->column, e->row};
+            const bool near = std::any_of(own.begin(), own.end(), [&](const HexPos& h) {
+                return std::abs(at.column - h.column) <= 1 && std::abs(at.row - h.row) <= 1 &&
+                       Distance(at, h) <= 1;
+            });
             if (!near) continue;
-            (e.DivisionSide == c.CorpsSide ? f : g) += e.Strength;
+            (e->side == c.CorpsSide ? f : g) += gs.Division(e->index).Strength;
         }
         if (f < g) c.CorpsStance = kCorpsDefend;
         if (3 * f < g) c.CorpsStance = kCorpsWithdraw;
@@ -180,9 +206,10 @@ DivisionOrder OrderFromCorps(const GameState& gs, int corps, int division, int s
 }
 
 void PassOrdersDown(Game& game, int corps, int spread, const EnemyHexes& enemies,
-                    const CorpsDivisions& corpsDivisions) {
+                    const CorpsDivisions& corpsDivisions,
+                    const std::vector<PlacedDivision>& placed) {
     GameState& gs = game.state;
-    if (ComputerCommands(gs.Corps(corps))) ReviewComputerStance(gs, corps, corpsDivisions);
+    if (ComputerCommands(gs.Corps(corps))) ReviewComputerStance(gs, corps, corpsDivisions, placed);
     const Corps& c = gs.Corps(corps);
     // Sending orders moves nobody: the nearest enemy is looked for once for all the divisions.
     const int nearest = ComputerCommands(c) ? enemies.Nearest(CorpsHex(c)) : kNoEnemyNear;
@@ -286,7 +313,7 @@ void Rally(Game& game, int corps, const CorpsDivisions& corpsDivisions) {
 }
 
 void CommandCorps(Game& game, int corps, const EnemyHexes& enemies,
-                  const CorpsDivisions& corpsDivisions) {
+                  const CorpsDivisions& corpsDivisions, const std::vector<PlacedDivision>& placed) {
     GameState& gs = game.state;
     Corps& c = gs.Corps(corps);
     ShatteredCorpsFallsBack(gs, c);
@@ -297,7 +324,7 @@ void CommandCorps(Game& game, int corps, const EnemyHexes& enemies,
         SendCorpsSituationReport(game, corps);
     if (c.OrdersReceived == 1)
         PassOrdersDown(game, corps, CorpsSpread(gs, corps, corpsDivisions.Of(corps)), enemies,
-                       corpsDivisions);
+                       corpsDivisions, placed);
     EaseStress(game, corps, enemies);
     Rally(game, corps, corpsDivisions);
 }
@@ -354,11 +381,12 @@ void CorpsCommand(Game& game) {
     // belongs to which corps, is gathered once for every corps.
     const EnemyHexes enemiesOf[] = {EnemyHexes(gs, kSideFrance), EnemyHexes(gs, kSideCoalition)};
     const CorpsDivisions corpsDivisions(gs);
+    const std::vector<PlacedDivision> placed = PlacedByColumn(gs);
     for (int corps = 1; corps <= kCorpsCount; ++corps) {
         const Corps& c = gs.Corps(corps);
         if (!c.CorpsInUse || (c.CorpsSide != kSideFrance && c.CorpsSide != kSideCoalition))
             continue;
-        CommandCorps(game, corps, enemiesOf[c.CorpsSide - 1], corpsDivisions);
+        CommandCorps(game, corps, enemiesOf[c.CorpsSide - 1], corpsDivisions, placed);
     }
 }
 
