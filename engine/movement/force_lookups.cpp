@@ -60,7 +60,8 @@ bool EnemyDivisionWithin(const GameState& gs, int side, HexPos at, int radius) {
 bool EnemyDivisionIn(const GameState& gs, int side, HexPos at) {
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
-        if (IsEnemyDivision(d, side) && d.DivisionColumn == at.column && d.DivisionRow == at.row)
+        // The place first: it rules out nearly every division on one read of its record.
+        if (d.DivisionColumn == at.column && d.DivisionRow == at.row && IsEnemyDivision(d, side))
             return true;
     }
     return false;
