@@ -181,6 +181,11 @@ void MarkMovedGround(GameState& gs, GroundMemo& memo, const Forces& now, const M
         if (now[at] != 0) Count(memo, now[at], now[at + 1], now[at + 2], 1);
         moved[static_cast<std::size_t>(movedCount++)] = static_cast<std::uint8_t>(at / 3);
     }
+    // Most calls follow a turn in which nobody moved: the places the memo keeps are those now.
+    if (movedCount == 0) {
+        MarkHeldHexes(gs, memo, Clip(rect, memo.window));
+        return;
+    }
     const Forces before = memo.forces;
     memo.forces = now;
     MarkHeldHexes(gs, memo, Clip(rect, memo.window));

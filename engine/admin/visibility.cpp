@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/command/report_messages.h"
@@ -99,9 +101,11 @@ class DivisionsByColumn {
     template <typename Wanted>
     void InIndexOrder(HexPos at, int reach, Wanted wanted, std::vector<int>& out) const {
         out.clear();
-        for (const Entry& e : Near(at.column, reach))
-            if (HexDistance(at.column, at.row, e.column, e.row) <= reach && wanted(e))
-                out.push_back(e.index);
+        for (const Entry& e : Near(at.column, reach)) {
+            // Nor are two hexes nearer than their rows are apart.
+            if (std::abs(e.row - at.row) > reach || !wanted(e)) continue;
+            if (HexDistance(at.column, at.row, e.column, e.row) <= reach) out.push_back(e.index);
+        }
         std::sort(out.begin(), out.end());
     }
 
@@ -121,7 +125,7 @@ void MarkContacts(GameState& gs, const DivisionsByColumn& placed) {
         if (a.side == 0) continue;
         Division& d = gs.Division(a.index);
         for (const DivisionsByColumn::Entry& b : placed.Near(a.column, 1)) {
-            if (b.side == 0 || a.side == b.side) continue;
+            if (b.side == 0 || a.side == b.side || std::abs(a.row - b.row) > 1) continue;
             if (a.column == b.column && a.row == b.row) d.InContact = 1;
             if (HexDistance(a.column, a.row, b.column, b.row) <= 1 &&
                 WithinSight(gs, d, gs.Division(b.index)))
@@ -172,7 +176,7 @@ void EstimateFromReports(Game& game, const DivisionsByColumn& placed) {
             if (!city.InUse) continue;
             int sum = 0;
             for (const DivisionsByColumn::Entry& e : placed.Near(city.Column, 3))
-                if (e.side != 0 && e.side != side &&
+                if (e.side != 0 && e.side != side && std::abs(e.row - city.Row) <= 3 &&
                     HexDistance(e.column, e.row, city.Column, city.Row) <= 3)
                     sum += gs.Division(e.index).Strength;
             if (sum != 0 && game.random.R(100) > 19) {
@@ -214,16 +218,67 @@ void EstimateAtTheGates(Game& game, const DivisionsByColumn& placed) {
     }
 }
 
+void ClearEstimates(GameState& gs) {
+    for (int c = 1; c <= kCityCount; ++c)
+        for (int side = 1; side <= kSideCount; ++side)
+            gs.City(c).EnemyEstimate[static_cast<std::size_t>(side)] = 0;
+}
+
+SightMemo::Inputs SightInputs(const GameState& gs) {
+    SightMemo::Inputs inputs{};
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        const Division& d = gs.Division(i);
+        if (!d.DivisionInUse) continue;
+        const std::size_t at = SightMemo::kInputBytes * static_cast<std::size_t>(i - 1);
+        inputs[at] = d.DivisionInUse;
+        inputs[at + 1] = d.DivisionSide;
+        inputs[at + 2] = d.DivisionColumn;
+        inputs[at + 3] = d.DivisionRow;
+        inputs[at + 4] = d.UnitType;
+    }
+    return inputs;
+}
+
+// Contact and spotting, from the memo when it was worked out from the same forces, fog level
+// and hex table, else afresh (and remembered).
+void ContactAndSpotting(Game& game, const DivisionsByColumn& placed) {
+    GameState& gs = game.state;
+    SightMemo& memo = game.sight;
+    const int fog = gs.Header().FogLevel;
+    const GameState::HexTableVersion hexes = std::as_const(gs).HexVersion();
+    const SightMemo::Inputs inputs = SightInputs(gs);
+    if (fog != kFogReportsOnly && memo.valid && memo.fogLevel == fog && memo.hexes == hexes &&
+        memo.inputs == inputs) {
+        for (const DivisionsByColumn::Entry& e : placed.All()) {
+            Division& d = gs.Division(e.index);
+            const auto k = static_cast<std::size_t>(e.index - 1);
+            d.InContact = memo.inContact[k];
+            d.Spotted = memo.spotted[k];
+        }
+        ClearEstimates(gs);
+        return;
+    }
+    MarkContacts(gs, placed);
+    ClearEstimates(gs);
+    Observe(game, placed);
+    memo.valid = fog != kFogReportsOnly;
+    memo.fogLevel = fog;
+    memo.hexes = hexes;
+    memo.inputs = inputs;
+    for (const DivisionsByColumn::Entry& e : placed.All()) {
+        const Division& d = gs.Division(e.index);
+        const auto k = static_cast<std::size_t>(e.index - 1);
+        memo.inContact[k] = d.InContact;
+        memo.spotted[k] = d.Spotted;
+    }
+}
+
 }  // namespace
 
 void UpdateVisibility(Game& game) {
     GameState& gs = game.state;
     const DivisionsByColumn placed(gs);
-    MarkContacts(gs, placed);
-    for (int c = 1; c <= kCityCount; ++c)
-        for (int side = 1; side <= kSideCount; ++side)
-            gs.City(c).EnemyEstimate[static_cast<std::size_t>(side)] = 0;
-    Observe(game, placed);
+    ContactAndSpotting(game, placed);
     if (gs.Header().FogLevel == kFogReportsOnly)
         EstimateFromReports(game, placed);
     else

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/admin/ground_memo.h"
+#include "engine/admin/sight_memo.h"
 #include "engine/ai/history_buffer.h"
 #include "engine/ai/opponent_memory.h"
 #include "engine/core/frontend.h"
@@ -50,6 +51,9 @@ class Game {
     RouteEngine routes;
     // What the ground was last marked from, so that an hour in which nobody moved marks it once.
     GroundMemo ground;
+    // What contact and spotting were last worked out from, so that a second look at an hour in
+    // which nobody moved takes the flags as they were.
+    SightMemo sight;
     // The shared walker position that StepHex moves one hex at a time.
     HexPos walker;
     // The hour of the movement phase, 1..24; 0 outside it.

@@ -1,6 +1,7 @@
 #include "corps_command.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/admin/reports.h"
@@ -9,6 +10,7 @@
 #include "engine/movement/division_codes.h"
 #include "engine/movement/force_lookups.h"
 #include "engine/movement/step_reports.h"
+#include "engine/state/corps_divisions.h"
 #include "engine/state/forces.h"
 
 namespace corvel {
@@ -83,25 +85,61 @@ void AdvanceObjectiveChain(const GameState& gs, Corps& c) {
     }
 }
 
+// A division in use with a side, where it stands.
+struct PlacedDivision {
+    int column;
+    int row;
+    int side;
+    int index;
+};
+
+// The divisions in use with a side, by column, gathered once for the hour's command (which moves
+// nobody).
+std::vector<PlacedDivision> PlacedByColumn(const GameState& gs) {
+    std::vector<PlacedDivision> placed;
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        const Division& d = gs.Division(i);
+        if (d.DivisionInUse && d.DivisionSide != 0)
+            placed.push_back({d.DivisionColumn, d.DivisionRow, d.DivisionSide, i});
+    }
+    std::stable_sort(
+        placed.begin(), placed.end(),
+        [](const PlacedDivision& a, const PlacedDivision& b) { return a.column < b.column; });
+    return placed;
+}
+
 // A computer corps weighs the odds around its divisions, its losses and its wear, and steps its
 // stance down when they are against it.
-void ReviewComputerStance(GameState& gs, int corps) {
+void ReviewComputerStance(GameState& gs, int corps, const CorpsDivisions& corpsDivisions,
+                          const std::vector<PlacedDivision>& placed) {
     Corps& c = gs.Corps(corps);
     if (c.CorpsStance == kCorpsEngage) {
         // The corps' hexes are read once: every division on the map is weighed against them.
+        // A hex within one of another is at most one column and one row from it: a division
+        // outside the box around the corps' hexes, widened by one, is near none of them.
         std::vector<HexPos> own;
-        for (const int k : DivisionsOfCorps(gs, corps))
-            own.push_back(DivisionHex(gs.Division(k)));
+        HexPos low{kMapColumns + 2, kMapRows + 2};
+        HexPos high{-2, -2};
+        for (const int k : corpsDivisions.Of(corps)) {
+            const HexPos at = DivisionHex(gs.Division(k));
+            own.push_back(at);
+            low = {std::min(low.column, at.column), std::min(low.row, at.row)};
+            high = {std::max(high.column, at.column), std::max(high.row, at.row)};
+        }
         int f = 0;
         int g = 0;
-        for (int i = 1; i <= kDivisionCount; ++i) {
-            const Division& e = gs.Division(i);
-            if (!e.DivisionInUse || e.DivisionSide == 0) continue;
-            const HexPos at = DivisionHex(e);
-            const bool near = std::any_of(own.begin(), own.end(),
-                                          [&](const HexPos& h) { return Distance(at, h) <= 1; });
+        auto e =
+            std::lower_bound(placed.begin(), placed.end(), low.column - 1,
+                             [](const PlacedDivision& p, int column) { return p.column < column; });
+        for (; e != placed.end() && e->column <= high.column + 1; ++e) {
+            if (e->row < low.row - 1 || e->row > high.row + 1) continue;
+            const HexPos at{e->column, e->row};
+            const bool near = std::any_of(own.begin(), own.end(), [&](const HexPos& h) {
+                return std::abs(at.column - h.column) <= 1 && std::abs(at.row - h.row) <= 1 &&
+                       Distance(at, h) <= 1;
+            });
             if (!near) continue;
-            (e.DivisionSide == c.CorpsSide ? f : g) += e.Strength;
+            (e->side == c.CorpsSide ? f : g) += gs.Division(e->index).Strength;
         }
         if (f < g) c.CorpsStance = kCorpsDefend;
         if (3 * f < g) c.CorpsStance = kCorpsWithdraw;
@@ -167,16 +205,17 @@ DivisionOrder OrderFromCorps(const GameState& gs, int corps, int division, int s
     return order;
 }
 
-void PassOrdersDown(Game& game, int corps, int spread) {
+void PassOrdersDown(Game& game, int corps, int spread, const EnemyHexes& enemies,
+                    const CorpsDivisions& corpsDivisions,
+                    const std::vector<PlacedDivision>& placed) {
     GameState& gs = game.state;
-    if (ComputerCommands(gs.Corps(corps))) ReviewComputerStance(gs, corps);
+    if (ComputerCommands(gs.Corps(corps))) ReviewComputerStance(gs, corps, corpsDivisions, placed);
     const Corps& c = gs.Corps(corps);
     // Sending orders moves nobody: the nearest enemy is looked for once for all the divisions.
-    const int nearest =
-        ComputerCommands(c) ? NearestEnemyDivision(gs, c.CorpsSide, CorpsHex(c)) : kNoEnemyNear;
-    for (int i = 1; i <= kDivisionCount; ++i) {
+    const int nearest = ComputerCommands(c) ? enemies.Nearest(CorpsHex(c)) : kNoEnemyNear;
+    for (const int i : corpsDivisions.Of(corps)) {
         const Division& d = gs.Division(i);
-        if (!d.DivisionInUse || d.DivisionCorps != corps || d.DivisionSide != c.CorpsSide) continue;
+        if (d.DivisionSide != c.CorpsSide) continue;
         if (d.Detached || d.DivisionMoved != 0) continue;
         const DivisionOrder order = OrderFromCorps(gs, corps, i, spread, nearest);
         // An order already obeyed is not sent again.
@@ -254,11 +293,11 @@ void EaseStress(Game& game, int corps, const EnemyHexes& enemies) {
 }
 
 // A shattered corps whose stress is gone and whose divisions owe no more retreat rallies.
-void Rally(Game& game, int corps) {
+void Rally(Game& game, int corps, const CorpsDivisions& corpsDivisions) {
     GameState& gs = game.state;
     Corps& c = gs.Corps(corps);
     if (c.Stress > 0 || c.CorpsStance != kCorpsShattered) return;
-    for (const int i : DivisionsOfCorps(gs, corps))
+    for (const int i : corpsDivisions.Of(corps))
         if (gs.Division(i).BattleWork != 0) return;
     c.CorpsStance = kCorpsWithdraw;
     // Each side played by a person hears of its own rally, whichever side the window shows.
@@ -273,7 +312,8 @@ void Rally(Game& game, int corps) {
     }
 }
 
-void CommandCorps(Game& game, int corps, const EnemyHexes& enemies) {
+void CommandCorps(Game& game, int corps, const EnemyHexes& enemies,
+                  const CorpsDivisions& corpsDivisions, const std::vector<PlacedDivision>& placed) {
     GameState& gs = game.state;
     Corps& c = gs.Corps(corps);
     ShatteredCorpsFallsBack(gs, c);
@@ -282,23 +322,25 @@ void CommandCorps(Game& game, int corps, const EnemyHexes& enemies) {
     const int hour = game.hour;
     if (gs.Header().FogLevel == kFogReportsOnly && (hour == 9 || hour == 13 || hour == 20))
         SendCorpsSituationReport(game, corps);
-    if (c.OrdersReceived == 1) PassOrdersDown(game, corps, CorpsSpread(gs, corps));
+    if (c.OrdersReceived == 1)
+        PassOrdersDown(game, corps, CorpsSpread(gs, corps, corpsDivisions.Of(corps)), enemies,
+                       corpsDivisions, placed);
     EaseStress(game, corps, enemies);
-    Rally(game, corps);
+    Rally(game, corps, corpsDivisions);
 }
 
 }  // namespace
 
 int CorpsSpread(const GameState& gs, int corps) {
+    return CorpsSpread(gs, corps, DivisionsOfCorps(gs, corps));
+}
+
+int CorpsSpread(const GameState& gs, int corps, std::span<const int> divisions) {
     const Corps& c = gs.Corps(corps);
     int sum = 0;
-    int count = 0;
-    for (int i = 1; i <= kDivisionCount; ++i) {
-        const Division& d = gs.Division(i);
-        if (!d.DivisionInUse || d.DivisionCorps != corps) continue;
-        sum += std::min(kMaxSpread, Distance(DivisionHex(d), CorpsHex(c)));
-        ++count;
-    }
+    for (const int i : divisions)
+        sum += std::min(kMaxSpread, Distance(DivisionHex(gs.Division(i)), CorpsHex(c)));
+    const int count = static_cast<int>(divisions.size());
     if (count == 0) return 1;
     return sum / count + (sum % count != 0 ? 1 : 0);
 }
@@ -335,12 +377,16 @@ int SendCorpsOrder(Game& game, int corps, int division, const DivisionOrder& ord
 
 void CorpsCommand(Game& game) {
     const GameState& gs = game.state;
+    // Commanding moves no division and changes no division's corps: who stands where, and who
+    // belongs to which corps, is gathered once for every corps.
     const EnemyHexes enemiesOf[] = {EnemyHexes(gs, kSideFrance), EnemyHexes(gs, kSideCoalition)};
+    const CorpsDivisions corpsDivisions(gs);
+    const std::vector<PlacedDivision> placed = PlacedByColumn(gs);
     for (int corps = 1; corps <= kCorpsCount; ++corps) {
         const Corps& c = gs.Corps(corps);
         if (!c.CorpsInUse || (c.CorpsSide != kSideFrance && c.CorpsSide != kSideCoalition))
             continue;
-        CommandCorps(game, corps, enemiesOf[c.CorpsSide - 1]);
+        CommandCorps(game, corps, enemiesOf[c.CorpsSide - 1], corpsDivisions, placed);
     }
 }
 

@@ -3,6 +3,8 @@
 // out of danger, relief of stress, and the rally of a shattered corps.
 #pragma once
 
+#include <span>
+
 #include "engine/core/game.h"
 #include "engine/map/hex_geometry.h"
 
@@ -14,6 +16,8 @@ void CorpsCommand(Game& game);
 // How far the corps' divisions stand from its headquarters: their distances, each capped at 10,
 // averaged and rounded up; 1 for a corps without divisions, 0 when all stand on its hex.
 int CorpsSpread(const GameState& gs, int corps);
+// The same over the corps' divisions in use already gathered (DivisionsOfCorps, CorpsDivisions).
+int CorpsSpread(const GameState& gs, int corps, std::span<const int> divisions);
 
 // What the corps wants of one of its divisions.
 struct DivisionOrder {

@@ -1,7 +1,6 @@
 #include "force_lookups.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 namespace corvel {
 
@@ -61,7 +60,8 @@ bool EnemyDivisionWithin(const GameState& gs, int side, HexPos at, int radius) {
 bool EnemyDivisionIn(const GameState& gs, int side, HexPos at) {
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
-        if (IsEnemyDivision(d, side) && d.DivisionColumn == at.column && d.DivisionRow == at.row)
+        // The place first: it rules out nearly every division on one read of its record.
+        if (d.DivisionColumn == at.column && d.DivisionRow == at.row && IsEnemyDivision(d, side))
             return true;
     }
     return false;
@@ -72,21 +72,34 @@ EnemyHexes::EnemyHexes(const GameState& gs, int side) {
         const Division& d = gs.Division(i);
         if (IsEnemyDivision(d, side)) hexes_.push_back(DivisionHex(d));
     }
+    std::sort(hexes_.begin(), hexes_.end(),
+              [](const HexPos& a, const HexPos& b) { return a.column < b.column; });
+}
+
+// Two hexes are never nearer than their columns are apart: the hexes are kept by column, and a
+// question looks only among the columns that could still answer it.
+std::vector<HexPos>::const_iterator EnemyHexes::FirstFromColumn(int column) const {
+    return std::lower_bound(hexes_.begin(), hexes_.end(), column,
+                            [](const HexPos& h, int c) { return h.column < c; });
 }
 
 int EnemyHexes::Nearest(HexPos at) const {
     int nearest = kNoEnemyNear;
-    for (const HexPos& h : hexes_)
-        nearest = std::min(nearest, Distance(at, h));
+    const auto middle = FirstFromColumn(at.column);
+    for (auto h = middle; h != hexes_.end() && h->column - at.column < nearest; ++h)
+        nearest = std::min(nearest, Distance(at, *h));
+    for (auto h = middle; h != hexes_.begin();) {
+        --h;
+        if (at.column - h->column >= nearest) break;
+        nearest = std::min(nearest, Distance(at, *h));
+    }
     return nearest;
 }
 
 bool EnemyHexes::Within(HexPos at, int radius) const {
-    for (const HexPos& h : hexes_) {
-        // Each column apart is a step at least: most enemies are ruled out without the distance.
-        if (std::abs(h.column - at.column) > radius) continue;
-        if (Distance(at, h) <= radius) return true;
-    }
+    for (auto h = FirstFromColumn(at.column - radius);
+         h != hexes_.end() && h->column <= at.column + radius; ++h)
+        if (Distance(at, *h) <= radius) return true;
     return false;
 }
 

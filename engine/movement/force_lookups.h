@@ -81,7 +81,8 @@ bool EnemyDivisionWithin(const GameState& gs, int side, HexPos at, int radius);
 bool EnemyDivisionIn(const GameState& gs, int side, HexPos at);
 
 // The hexes of the enemy divisions in use, for one side, gathered once for the many questions a
-// routine asks while no division moves.
+// routine asks while no division moves. Nearest equals NearestEnemyDivision and Within equals
+// EnemyDivisionWithin for as long as no division moves or changes side.
 class EnemyHexes {
   public:
     EnemyHexes(const GameState& gs, int side);
@@ -90,7 +91,9 @@ class EnemyHexes {
     bool Within(HexPos at, int radius) const;
 
   private:
-    std::vector<HexPos> hexes_;
+    std::vector<HexPos>::const_iterator FirstFromColumn(int column) const;
+
+    std::vector<HexPos> hexes_;  // by column
 };
 
 }  // namespace corvel

@@ -7,6 +7,7 @@
 #include "engine/movement/force_lookups.h"
 #include "engine/movement/route_operations.h"
 #include "engine/movement/step_reports.h"
+#include "engine/state/corps_divisions.h"
 #include "engine/state/forces.h"
 
 namespace corvel {
@@ -49,15 +50,15 @@ void WriteTrace(Trace& trace, int hour, HexPos from, HexPos to) {
 
 // The hex of the corps' division that pulls its headquarters hardest; the corps' objective when
 // it has no division.
-HexPos CorpsHqTarget(Game& game, int corps, const EnemyHexes& enemies) {
+HexPos CorpsHqTarget(Game& game, int corps, const EnemyHexes& enemies,
+                     const CorpsDivisions& corpsDivisions) {
     const GameState& gs = game.state;
     const Corps& c = gs.Corps(corps);
     HexPos target = CorpsObjective(c);
     int heaviest = 0;
     bool any = false;
-    for (int i = 1; i <= kDivisionCount; ++i) {
+    for (const int i : corpsDivisions.Of(corps)) {
         const Division& d = gs.Division(i);
-        if (!d.DivisionInUse || d.DivisionCorps != corps) continue;
         int weight = 1;
         if (!d.Detached) {
             weight += d.Stance;
@@ -82,11 +83,12 @@ void HeadquartersRoute(Game& game, HexPos from, HexPos to, int side) {
         TerrainRouteSafe(game.routes, gs, from, to, side);
 }
 
-void MoveCorpsHq(Game& game, int corps, const EnemyHexes& enemies) {
+void MoveCorpsHq(Game& game, int corps, const EnemyHexes& enemies,
+                 const CorpsDivisions& corpsDivisions) {
     GameState& gs = game.state;
     Corps& c = gs.Corps(corps);
     const HexPos at = CorpsHex(c);
-    const HexPos target = CorpsHqTarget(game, corps, enemies);
+    const HexPos target = CorpsHqTarget(game, corps, enemies, corpsDivisions);
     if (!IsHex(target)) return;
     if (target == at) {
         if (gs.Header().TwoPlayer == 0 && gs.Header().FogLevel != kFogReportsOnly) {
@@ -300,14 +302,16 @@ void RecordCorpsStep(Game& game, int corps, HexPos left) {
 }
 
 void CorpsHQMove(Game& game) {
-    // Headquarters steps move no division: the enemy stands where he stood for every corps.
+    // Headquarters steps move no division: the enemy stands where he stood for every corps, and
+    // every corps keeps the divisions it had.
     const EnemyHexes enemiesOf[] = {EnemyHexes(game.state, kSideFrance),
                                     EnemyHexes(game.state, kSideCoalition)};
+    const CorpsDivisions corpsDivisions(game.state);
     for (int corps = 1; corps <= kCorpsCount; ++corps) {
         const Corps& c = game.state.Corps(corps);
         if (!c.CorpsInUse || (c.CorpsSide != kSideFrance && c.CorpsSide != kSideCoalition))
             continue;
-        MoveCorpsHq(game, corps, enemiesOf[c.CorpsSide - 1]);
+        MoveCorpsHq(game, corps, enemiesOf[c.CorpsSide - 1], corpsDivisions);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/admin/reports.h"
+#include "engine/state/corps_divisions.h"
 #include "engine/supply/supply_ledger.h"
 
 namespace corvel {
@@ -48,6 +49,8 @@ std::vector<int> DivisionsOfCorps(const GameState& gs, int corps) {
 }
 
 void UpdateTotals(GameState& gs) {
+    // The totals change no division: each corps' divisions are gathered once for every army.
+    const CorpsDivisions corpsDivisions(gs);
     for (int a = 1; a <= kArmyCount; ++a) {
         Army& army = gs.Army(a);
         if (!army.ArmyInUse) continue;
@@ -78,11 +81,9 @@ void UpdateTotals(GameState& gs) {
             int moraleSum = 0;
             int fatigueSum = 0;
             int count = 0;
-            for (int i = 1; i <= kDivisionCount; ++i) {
+            for (const int i : corpsDivisions.Of(c)) {
                 const Division& d = gs.Division(i);
-                if (!d.DivisionInUse || d.DivisionArmy != a || d.DivisionSide != nation ||
-                    d.DivisionCorps != c)
-                    continue;
+                if (d.DivisionArmy != a || d.DivisionSide != nation) continue;
                 switch (d.UnitType) {
                     case kInfantry:
                         corps.InfantryStrength += d.Strength;
