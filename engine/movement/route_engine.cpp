@@ -138,6 +138,18 @@ bool RouteEngine::IsRoadHex(const Cell& cell) {
     return (cell.map & kRoadHex) != 0;
 }
 
+bool RouteEngine::IsRoadHexAt(const GameState& gs, HexPos at) {
+    const MapWindow window = MapWindowOf(gs);
+    if (!Inside(at, window)) return false;
+    FollowHexTable(gs, window);
+    // Only the map fields: the cell's search values belong to the search or tree in progress.
+    Cell& cell = cells_[static_cast<std::size_t>(IndexOf(at.column, at.row))];
+    if (cell.mapStamp != mapStamp_)
+        Decode(cell, gs.Bytes().data() + layout::kHexes.first +
+                         ((at.column - 1) * kMapRows + (at.row - 1)) * kHexCellSize);
+    return IsRoadHex(cell);
+}
+
 void RouteEngine::FollowHexTable(const GameState& gs, const MapWindow& window) {
     const GameState::HexTableVersion version = gs.HexVersion();
     if (version == hexVersion_ && SameWindow(window, stepsWindow_) && mapStamp_ != 0) return;

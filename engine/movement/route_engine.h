@@ -93,6 +93,11 @@ class RouteEngine {
                   std::span<const HexPos> targets);
     bool RouteFromTree(HexPos target);
 
+    // Whether the hex lies in the map window and is a road hex (IsRoadHex), answered from the
+    // map fields the grid keeps, read from the record once per hex table. Leaves the search in
+    // progress or the tree grown as they are.
+    bool IsRoadHexAt(const GameState& gs, HexPos at);
+
   private:
     static constexpr int kGridRows = kMapRows + 1;  // rows 0..22
     static constexpr int kGridCells = (kMapColumns + 1) * kGridRows;

@@ -26,15 +26,15 @@ struct Ends {
     bool startOnRoad;
 };
 
-Ends CheckEnds(const GameState& gs, HexPos start, HexPos target) {
+// The road hexes are read from the engine's copy of the map, which it keeps for its searches.
+Ends CheckEnds(RouteEngine& engine, const GameState& gs, HexPos start, HexPos target) {
     const MapWindow window = MapWindowOf(gs);
     if (!InMapWindow(start.column, start.row, window) ||
         !InMapWindow(target.column, target.row, window))
         return {EndsAre::OutsideTheWindow, false};
     if (start == target) return {EndsAre::TheSameHex, false};
-    const bool startOnRoad = IsRoadHex(gs, window, start.column, start.row);
-    if (!startOnRoad || !IsRoadHex(gs, window, target.column, target.row))
-        return {EndsAre::OffTheRoads, startOnRoad};
+    const bool startOnRoad = engine.IsRoadHexAt(gs, start);
+    if (!startOnRoad || !engine.IsRoadHexAt(gs, target)) return {EndsAre::OffTheRoads, startOnRoad};
     return {EndsAre::Searchable, true};
 }
 
@@ -48,7 +48,7 @@ void FillDivisionRoute(RouteEngine& engine, GameState& gs, int division, HexPos 
     if (division < 1 || division > kDivisionCount) return;
     Division& d = gs.Division(division);
     const HexPos at{d.DivisionColumn, d.DivisionRow};
-    if (!IsRoadHex(gs, at.column, at.row) || !IsRoadHex(gs, target.column, target.row)) return;
+    if (!engine.IsRoadHexAt(gs, at) || !engine.IsRoadHexAt(gs, target)) return;
     for (int k = 1; k <= kRouteMaxSteps; ++k)
         d.DivRoute[static_cast<std::size_t>(k)] = 0;
     RunRoute(engine, gs, op, at, target, d.DivisionSide);
@@ -110,7 +110,7 @@ RouteMasks MasksOf(RouteOp op, int side) {
 int RunRoute(RouteEngine& engine, const GameState& gs, RouteOp op, HexPos start, HexPos target,
              int side, const InfluenceProvider* influence) {
     engine.buffer.Clear();
-    const Ends ends = CheckEnds(gs, start, target);
+    const Ends ends = CheckEnds(engine, gs, start, target);
     switch (ends.are) {
         case EndsAre::OutsideTheWindow:
             return FailureLength(op);
@@ -145,12 +145,12 @@ void RoadRoutesFrom(RouteEngine& engine, const GameState& gs, HexPos start,
     const std::size_t count = std::min(targets.size(), lengths.size());
     std::vector<HexPos> searched;
     for (std::size_t k = 0; k < count; ++k)
-        if (CheckEnds(gs, start, targets[k]).are == EndsAre::Searchable)
+        if (CheckEnds(engine, gs, start, targets[k]).are == EndsAre::Searchable)
             searched.push_back(targets[k]);
     const bool grown = !searched.empty() && engine.GrowTree(gs, start, masks, searched);
     for (std::size_t k = 0; k < count; ++k) {
         engine.buffer.Clear();
-        const Ends ends = CheckEnds(gs, start, targets[k]);
+        const Ends ends = CheckEnds(engine, gs, start, targets[k]);
         if (ends.are != EndsAre::Searchable) {
             if (ends.are == EndsAre::TheSameHex) engine.buffer.success = true;
             lengths[k] = ends.are == EndsAre::TheSameHex ? 0 : FailureLength(RouteOp::RoadRoute);
@@ -197,7 +197,7 @@ int CityToCityRoute(RouteEngine& engine, const GameState& gs, int cityA, int cit
     if (!a.InUse || !b.InUse) return 0;
     const HexPos start{a.Column, a.Row};
     const HexPos target{b.Column, b.Row};
-    const EndsAre ends = CheckEnds(gs, start, target).are;
+    const EndsAre ends = CheckEnds(engine, gs, start, target).are;
     if (ends == EndsAre::TheSameHex) engine.buffer.success = true;
     if (ends != EndsAre::Searchable) return 0;
     if (HexDistance(start.column, start.row, target.column, target.row) > kCityRouteMaxDistance)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/map/map_queries.h"
 #include "engine/map/map_writer.h"
 #include "engine/movement/route_operations.h"
 #include "engine/scenarios/build_scenario.h"
@@ -95,6 +96,44 @@ TEST(RouteMemory, WalksAlongRoutesGiveTheReferenceRoutes) {
     }
     EXPECT_EQ(mismatches, 0);
     EXPECT_GT(walked, 100);
+}
+
+// The engine answers the road-hex question of every route's ends from the map it keeps; the
+// answer must follow writes to the hex table (a bridge breaking turns its road 4 into a 5, a road
+// removed) and the window, whatever the engine read before, over every hex and off the map.
+TEST(RouteMemory, RoadHexesFromTheKeptMapFollowTheRecord) {
+    GameState gs;
+    gs.Header().ScenarioNumber = 7;
+    test::SetMapWindow(gs);
+    WrtMap(gs);
+    TestRng rng(611);
+    RouteEngine engine;
+    int mismatches = 0;
+    int roadHexes = 0;
+    auto compareAll = [&](const char* when) {
+        for (int c = 0; c <= kMapColumns + 1; ++c)
+            for (int r = 0; r <= kMapRows + 1; ++r) {
+                const bool expected = IsRoadHex(gs, c, r);
+                roadHexes += expected ? 1 : 0;
+                if (engine.IsRoadHexAt(gs, {c, r}) != expected && ++mismatches <= 5)
+                    ADD_FAILURE() << when << ": hex " << c << "," << r;
+            }
+    };
+    compareAll("first reading");
+    test::BreakBridges(gs, rng, 60);
+    compareAll("bridges broken");
+    test::BreakBridges(gs, rng, 0);
+    compareAll("bridges repaired");
+    const std::vector<HexPos> roads = test::RoadHexes(gs);
+    for (std::size_t k = 0; k < roads.size(); k += 7)
+        for (std::size_t d = 1; d <= 6; ++d)
+            gs.Hex(roads[k].column, roads[k].row).Road[d] = 0;
+    compareAll("roads removed");
+    gs.Header().MapMinColumn = 20;
+    gs.Header().MapMaxRow = 15;
+    compareAll("window narrowed");
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_GT(roadHexes, 100);
 }
 
 HexPos RecipientHexOf(const GameState& gs, const Messenger& m) {
