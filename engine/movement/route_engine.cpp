@@ -202,11 +202,12 @@ void RouteEngine::PrepareDistances(HexPos target) {
     }
 }
 
-// Marks the hexes that masks name one by one: where divisions stand, the enemy's tracks, the
-// foreign neighbours of the start, the cities and the river ports.
-void RouteEngine::Prepare(HexPos start, HexPos target) {
+// Marks the hexes where divisions stand, by side, for the enemyHeld mask, and the start's
+// neighbours an enemy division standing on the start came through, for the enemyTracks mask.
+void RouteEngine::MarkDivisions(HexPos start) {
     const GameState& gs = *gs_;
     const RouteMasks& m = *masks_;
+    if (!m.enemyHeld && !m.enemyTracks) return;
     auto mark = [&](HexPos hex, std::uint16_t flag) {
         if (InMapWindow(hex.column, hex.row, window_))
             Touch(IndexOf(hex.column, hex.row)).flags |= flag;
@@ -214,26 +215,36 @@ void RouteEngine::Prepare(HexPos start, HexPos target) {
     auto isNeighbourOfStart = [&](HexPos hex) {
         return HexDistance(start.column, start.row, hex.column, hex.row) == 1;
     };
-    if (m.enemyHeld || m.enemyTracks) {
-        for (int i = 1; i <= kDivisionCount; ++i) {
-            const Division& d = gs.Division(i);
-            const int side = d.DivisionSide;
-            if (!d.DivisionInUse || side == 0) continue;
-            const HexPos at{d.DivisionColumn, d.DivisionRow};
-            if (m.enemyHeld) mark(at, side == m.side ? kOwnHere : kOtherHere);
-            if (m.enemyTracks && side != m.side && at == start) {
-                int taken = 0;
-                for (int h = kTraceSteps; h >= 1 && taken < kTrackSteps; --h) {
-                    const TraceEntry& step = d.DivisionTrace[static_cast<std::size_t>(h)];
-                    if (!step.Valid) continue;
-                    ++taken;
-                    for (const HexPos hex :
-                         {HexPos{step.FromColumn, step.FromRow}, HexPos{step.ToColumn, step.ToRow}})
-                        if (isNeighbourOfStart(hex)) mark(hex, kClosed);
-                }
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        const Division& d = gs.Division(i);
+        const int side = d.DivisionSide;
+        if (!d.DivisionInUse || side == 0) continue;
+        const HexPos at{d.DivisionColumn, d.DivisionRow};
+        if (m.enemyHeld) mark(at, side == m.side ? kOwnHere : kOtherHere);
+        if (m.enemyTracks && side != m.side && at == start) {
+            int taken = 0;
+            for (int h = kTraceSteps; h >= 1 && taken < kTrackSteps; --h) {
+                const TraceEntry& step = d.DivisionTrace[static_cast<std::size_t>(h)];
+                if (!step.Valid) continue;
+                ++taken;
+                for (const HexPos hex :
+                     {HexPos{step.FromColumn, step.FromRow}, HexPos{step.ToColumn, step.ToRow}})
+                    if (isNeighbourOfStart(hex)) mark(hex, kClosed);
             }
         }
     }
+}
+
+// Marks the hexes that masks name one by one: where divisions stand, the enemy's tracks, the
+// foreign neighbours of the start, the cities and the river ports.
+void RouteEngine::Prepare(HexPos start, HexPos target, bool markDivisions) {
+    const GameState& gs = *gs_;
+    const RouteMasks& m = *masks_;
+    auto mark = [&](HexPos hex, std::uint16_t flag) {
+        if (InMapWindow(hex.column, hex.row, window_))
+            Touch(IndexOf(hex.column, hex.row)).flags |= flag;
+    };
+    if (markDivisions) MarkDivisions(start);
     if (m.foreignNeighbours) {
         for (int d = 1; d <= 6; ++d) {
             const HexPos n = NeighbourOf(start.column, start.row, d);
@@ -634,7 +645,14 @@ bool RouteEngine::RouteStaysOpen(const GameState& gs, HexPos start, HexPos targe
     hexBytes_ = gs.Bytes().data() + layout::kHexes.first;
     masks_ = &masks;
     influence_ = influence;
-    Prepare(start, target);
+    // Where divisions stand matters to the enemyHeld mask only on foreign ground: the scan of
+    // the divisions waits until the route is known to cross some, and closes no more than what
+    // WorkOutAllowed would close with the divisions marked (the enemy's hex unless a division of
+    // the side shares it). Every other test is the same without the marks.
+    const bool divisionsLater = masks.enemyHeld && !masks.enemyTracks;
+    Prepare(start, target, !divisionsLater);
+    std::array<int, kRouteMaxSteps> foreign{};
+    int foreignCount = 0;
     bool open = true;
     HexPos at = start;
     for (int k = 0; k < buffer.length && open; ++k) {
@@ -642,6 +660,18 @@ bool RouteEngine::RouteStaysOpen(const GameState& gs, HexPos start, HexPos targe
         Cell& cell = Read(at);
         WorkOutAllowed(cell, at.column, at.row);
         open = (cell.flags & kAllowed) != 0;
+        if (open && divisionsLater &&
+            IsForeign(ReadI16(HexBytes(at.column, at.row), offsetof(HexCell, Territory)),
+                      masks.side))
+            foreign[static_cast<std::size_t>(foreignCount++)] = IndexOf(at.column, at.row);
+    }
+    if (open && foreignCount > 0) {
+        MarkDivisions(start);
+        for (int k = 0; k < foreignCount && open; ++k) {
+            const Cell& cell =
+                cells_[static_cast<std::size_t>(foreign[static_cast<std::size_t>(k)])];
+            open = (cell.flags & kOtherHere) == 0 || (cell.flags & kOwnHere) != 0;
+        }
     }
     gs_ = nullptr;
     hexBytes_ = nullptr;

@@ -178,7 +178,10 @@ class RouteEngine {
         const int beyond = std::max({0, reach.lowRow - row, row - reach.highRow});
         return std::max(0, reach.stepsLessOne + beyond);
     }
-    void Prepare(HexPos start, HexPos target);
+    // Marks the hexes the masks name one by one; where divisions stand only with
+    // `markDivisions` (else MarkDivisions follows when needed).
+    void Prepare(HexPos start, HexPos target, bool markDivisions = true);
+    void MarkDivisions(HexPos start);
     void Expand(int column, int row);
     void Settle(std::uint32_t entry);
     bool Search(HexPos start, HexPos target);
