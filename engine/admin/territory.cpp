@@ -52,13 +52,13 @@ Forces StandingDivisions(const GameState& gs) {
     const std::uint8_t* division = gs.Bytes().data() + layout::kDivisions.first;
     for (std::size_t at = 0; at < forces.size();
          at += 3, division += layout::kDivisions.elementSize) {
-        const int side = division[offsetof(Division, DivisionSide)];
-        if (division[offsetof(Division, DivisionInUse)] == 0 ||
-            (side != kSideFrance && side != kSideCoalition))
-            continue;
+        // The side lies a few hundred bytes further on: read it only for a division on the map.
+        if (division[offsetof(Division, DivisionInUse)] == 0) continue;
         const std::uint8_t column = division[offsetof(Division, DivisionColumn)];
         const std::uint8_t row = division[offsetof(Division, DivisionRow)];
         if (!GameState::OnMap(column, row)) continue;
+        const int side = division[offsetof(Division, DivisionSide)];
+        if (side != kSideFrance && side != kSideCoalition) continue;
         forces[at] = static_cast<std::uint8_t>(side);
         forces[at + 1] = column;
         forces[at + 2] = row;
