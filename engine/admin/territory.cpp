@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <utility>
@@ -31,11 +32,6 @@ int OnlySide(const std::array<std::uint8_t, 2>& count) {
     return 0;
 }
 
-bool SideOnMap(const Division& d) {
-    return d.DivisionInUse && (d.DivisionSide == kSideFrance || d.DivisionSide == kSideCoalition) &&
-           GameState::OnMap(d.DivisionColumn, d.DivisionRow);
-}
-
 // Reading a hex through a const view leaves the hex table's version alone.
 int TerrainAt(const GameState& gs, int column, int row) {
     return gs.Hex(column, row).Terrain;
@@ -48,18 +44,43 @@ void SetTerritory(GameState& gs, int column, int row, int side) {
 
 using Forces = std::array<std::uint8_t, 3 * kDivisionCount>;
 
-// Where the divisions of each side stand, as the memo keeps it.
+// Where the divisions of each side stand, as the memo keeps it. This follows every division's
+// turn, so the places are read straight from the record's bytes, one division's bytes after
+// another, rather than through 105 checked element views.
 Forces StandingDivisions(const GameState& gs) {
     Forces forces{};
-    for (int i = 1; i <= kDivisionCount; ++i) {
-        const Division& d = gs.Division(i);
-        if (!SideOnMap(d)) continue;
-        const auto at = static_cast<std::size_t>(3 * (i - 1));
-        forces[at] = d.DivisionSide;
-        forces[at + 1] = d.DivisionColumn;
-        forces[at + 2] = d.DivisionRow;
+    const std::uint8_t* division = gs.Bytes().data() + layout::kDivisions.first;
+    for (std::size_t at = 0; at < forces.size();
+         at += 3, division += layout::kDivisions.elementSize) {
+        // The side lies a few hundred bytes further on: read it only for a division on the map.
+        if (division[offsetof(Division, DivisionInUse)] == 0) continue;
+        const std::uint8_t column = division[offsetof(Division, DivisionColumn)];
+        const std::uint8_t row = division[offsetof(Division, DivisionRow)];
+        if (!GameState::OnMap(column, row)) continue;
+        const int side = division[offsetof(Division, DivisionSide)];
+        if (side != kSideFrance && side != kSideCoalition) continue;
+        forces[at] = static_cast<std::uint8_t>(side);
+        forces[at + 1] = column;
+        forces[at + 2] = row;
     }
     return forces;
+}
+
+// The cities whose hex is now held by the side that does not own them, each taken in turn. The
+// cities and their hexes are read from the record's bytes: this too follows every division's
+// turn, and a capture is rare.
+void CaptureHeldCities(Game& game) {
+    const std::uint8_t* const bytes = std::as_const(game.state).Bytes().data();
+    for (int c = 1; c <= kCityCount; ++c) {
+        const auto& city = *reinterpret_cast<const City*>(
+            bytes + layout::kCities.first + static_cast<std::size_t>(c - 1) * sizeof(City));
+        if (!city.InUse || !GameState::OnMap(city.Column, city.Row)) continue;
+        const auto& hex = *reinterpret_cast<const HexCell*>(
+            bytes + layout::kHexes.first + HexIndex(city.Column, city.Row) * sizeof(HexCell));
+        const int ground = hex.Territory;
+        if ((ground == kSideFrance || ground == kSideCoalition) && ground != city.Owner)
+            CaptureCity(game, c, ground);
+    }
 }
 
 // The hexes within two of a hex, as column and row offsets; odd columns stand half a hex higher
@@ -218,13 +239,7 @@ void TerritoryAndCaptures(Game& game, const MapWindow& rect) {
         MarkAllGround(gs, memo, rect);
     }
 
-    for (int c = 1; c <= kCityCount; ++c) {
-        const City& city = gs.City(c);
-        if (!city.InUse || !GameState::OnMap(city.Column, city.Row)) continue;
-        const int ground = std::as_const(gs).Hex(city.Column, city.Row).Territory;
-        if ((ground == kSideFrance || ground == kSideCoalition) && ground != city.Owner)
-            CaptureCity(game, c, ground);
-    }
+    CaptureHeldCities(game);
 
     if (gs.Header().FogLevel == kFogReportsOnly) ReportChangedOwners(game);
 }

@@ -327,14 +327,20 @@ void DisplaceEnemyHeadquarters(Game& game, int division) {
     const int side = d.DivisionSide;
     if (!d.DivisionInUse || side == 0) return;
     const HexPos at = DivisionHex(d);
-    bool headquartersHere = false;
+    // Only an enemy headquarters is displaced: the division's own side's headquarters often
+    // share its hex, and looking for enemy divisions there would be wasted.
+    bool enemyHeadquartersHere = false;
     for (int k = 1; k <= kCorpsCount; ++k) {
         const Corps& c = gs.Corps(k);
-        headquartersHere |= c.CorpsInUse && CorpsHex(c) == at;
+        enemyHeadquartersHere |=
+            c.CorpsInUse && c.CorpsSide != 0 && c.CorpsSide != side && CorpsHex(c) == at;
     }
-    for (int r = 1; r <= kArmyCount; ++r)
-        headquartersHere |= gs.Army(r).ArmyInUse && ArmyHqHex(gs.Army(r)) == at;
-    if (!headquartersHere || EnemyDivisionIn(gs, side, at)) return;
+    for (int r = 1; r <= kArmyCount; ++r) {
+        const Army& a = gs.Army(r);
+        enemyHeadquartersHere |=
+            a.ArmyInUse && a.ArmyNation != 0 && a.ArmyNation != side && ArmyHqHex(a) == at;
+    }
+    if (!enemyHeadquartersHere || EnemyDivisionIn(gs, side, at)) return;
 
     for (int k = 1; k <= kCorpsCount; ++k) {
         Corps& c = gs.Corps(k);

@@ -1,6 +1,9 @@
 #include "wagons.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
 
 #include "engine/admin/reports.h"
 #include "engine/movement/advance_step.h"
@@ -229,11 +232,15 @@ void CaptureWagons(Game& game, int division) {
     if (!d.DivisionInUse || side < 1 || side > kSideCount) return;
     const HexPos hex{d.DivisionColumn, d.DivisionRow};
     // Most divisions end their turn with no enemy wagon on their hex: look for one before
-    // looking for enemies sharing the hex.
+    // looking for enemies sharing the hex. This follows every division's turn, so the wagons'
+    // places are read straight from the record's bytes, one wagon's bytes after another.
     bool wagonHere = false;
-    for (int w = 1; w <= kWagonCount && !wagonHere; ++w) {
-        const Wagon& wagon = gs.Wagon(w);
-        wagonHere = wagon.InUse && wagon.Nation != 0 && wagon.Nation != side && HexOf(wagon) == hex;
+    const std::uint8_t* wagon = std::as_const(gs).Bytes().data() + layout::kWagons.first;
+    for (int w = 1; w <= kWagonCount && !wagonHere; ++w, wagon += layout::kWagons.elementSize) {
+        const int nation = wagon[offsetof(Wagon, Nation)];
+        wagonHere = wagon[offsetof(Wagon, Column)] == hex.column &&
+                    wagon[offsetof(Wagon, Row)] == hex.row && wagon[offsetof(Wagon, InUse)] != 0 &&
+                    nation != 0 && nation != side;
     }
     if (!wagonHere) return;
     for (int e = 1; e <= kDivisionCount; ++e) {
