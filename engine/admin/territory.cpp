@@ -45,39 +45,31 @@ void SetTerritory(GameState& gs, int column, int row, int side) {
 using Forces = std::array<std::uint8_t, 3 * kDivisionCount>;
 
 // Where the divisions of each side stand, as the memo keeps it. This follows every division's
-// turn, so the places are read straight from the record's bytes, one division's bytes after
-// another, rather than through 105 checked element views.
+// turn: a division's side lies a few hundred bytes after its place, so it is read only for a
+// division on the map.
 Forces StandingDivisions(const GameState& gs) {
     Forces forces{};
-    const std::uint8_t* division = gs.Bytes().data() + layout::kDivisions.first;
-    for (std::size_t at = 0; at < forces.size();
-         at += 3, division += layout::kDivisions.elementSize) {
-        // The side lies a few hundred bytes further on: read it only for a division on the map.
-        if (division[offsetof(Division, DivisionInUse)] == 0) continue;
-        const std::uint8_t column = division[offsetof(Division, DivisionColumn)];
-        const std::uint8_t row = division[offsetof(Division, DivisionRow)];
-        if (!GameState::OnMap(column, row)) continue;
-        const int side = division[offsetof(Division, DivisionSide)];
+    for (int i = 1; i <= kDivisionCount; ++i) {
+        const Division& d = gs.Division(i);
+        if (!d.DivisionInUse || !GameState::OnMap(d.DivisionColumn, d.DivisionRow)) continue;
+        const int side = d.DivisionSide;
         if (side != kSideFrance && side != kSideCoalition) continue;
+        const auto at = static_cast<std::size_t>(3 * (i - 1));
         forces[at] = static_cast<std::uint8_t>(side);
-        forces[at + 1] = column;
-        forces[at + 2] = row;
+        forces[at + 1] = d.DivisionColumn;
+        forces[at + 2] = d.DivisionRow;
     }
     return forces;
 }
 
-// The cities whose hex is now held by the side that does not own them, each taken in turn. The
-// cities and their hexes are read from the record's bytes: this too follows every division's
-// turn, and a capture is rare.
+// The cities whose hex is now held by the side that does not own them, each taken in turn.
+// Read through the const views, which leave the record's versions alone.
 void CaptureHeldCities(Game& game) {
-    const std::uint8_t* const bytes = std::as_const(game.state).Bytes().data();
+    const GameState& gs = game.state;
     for (int c = 1; c <= kCityCount; ++c) {
-        const auto& city = *reinterpret_cast<const City*>(
-            bytes + layout::kCities.first + static_cast<std::size_t>(c - 1) * sizeof(City));
+        const City& city = gs.City(c);
         if (!city.InUse || !GameState::OnMap(city.Column, city.Row)) continue;
-        const auto& hex = *reinterpret_cast<const HexCell*>(
-            bytes + layout::kHexes.first + HexIndex(city.Column, city.Row) * sizeof(HexCell));
-        const int ground = hex.Territory;
+        const int ground = gs.Hex(city.Column, city.Row).Territory;
         if ((ground == kSideFrance || ground == kSideCoalition) && ground != city.Owner)
             CaptureCity(game, c, ground);
     }

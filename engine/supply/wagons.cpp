@@ -232,15 +232,13 @@ void CaptureWagons(Game& game, int division) {
     if (!d.DivisionInUse || side < 1 || side > kSideCount) return;
     const HexPos hex{d.DivisionColumn, d.DivisionRow};
     // Most divisions end their turn with no enemy wagon on their hex: look for one before
-    // looking for enemies sharing the hex. This follows every division's turn, so the wagons'
-    // places are read straight from the record's bytes, one wagon's bytes after another.
+    // looking for enemies sharing the hex, comparing the place first, which rules out nearly
+    // every wagon on one read.
     bool wagonHere = false;
-    const std::uint8_t* wagon = std::as_const(gs).Bytes().data() + layout::kWagons.first;
-    for (int w = 1; w <= kWagonCount && !wagonHere; ++w, wagon += layout::kWagons.elementSize) {
-        const int nation = wagon[offsetof(Wagon, Nation)];
-        wagonHere = wagon[offsetof(Wagon, Column)] == hex.column &&
-                    wagon[offsetof(Wagon, Row)] == hex.row && wagon[offsetof(Wagon, InUse)] != 0 &&
-                    nation != 0 && nation != side;
+    for (int w = 1; w <= kWagonCount && !wagonHere; ++w) {
+        const Wagon& wagon = std::as_const(gs).Wagon(w);
+        wagonHere = wagon.Column == hex.column && wagon.Row == hex.row && wagon.InUse &&
+                    wagon.Nation != 0 && wagon.Nation != side;
     }
     if (!wagonHere) return;
     for (int e = 1; e <= kDivisionCount; ++e) {
