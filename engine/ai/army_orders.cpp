@@ -164,11 +164,14 @@ void GiveReplacements(Game& game, int side) {
 
 void DirectEngineers(Game& game, int side) {
     GameState& gs = game.state;
+    // The hex table is only read: through the const view, which leaves its version (and the
+    // maps the route searches and the ground marking keep from it) alone.
+    const GameState& hexes = gs;
     for (int b = 1; b <= kBridgeCount; ++b) {
         Bridge& bridge = gs.Bridge(b);
         if (bridge.ColumnA != 0 && bridge.RowA != 0) {
-            bridge.TerritoryA = gs.Hex(bridge.ColumnA, bridge.RowA).Territory;
-            bridge.TerritoryB = gs.Hex(bridge.ColumnB, bridge.RowB).Territory;
+            bridge.TerritoryA = hexes.Hex(bridge.ColumnA, bridge.RowA).Territory;
+            bridge.TerritoryB = hexes.Hex(bridge.ColumnB, bridge.RowB).Territory;
         }
         bridge.AIThreat1 = 0;
         bridge.AIThreat2 = 0;

@@ -7,16 +7,6 @@
 namespace corvel {
 namespace {
 
-// Column and row offsets of the six neighbours, for odd and for even columns.
-struct Offset {
-    int column;
-    int row;
-};
-constexpr std::array<Offset, 6> kOddColumnSteps{
-    {{0, -1}, {1, -1}, {1, 0}, {0, 1}, {-1, 0}, {-1, -1}}};
-constexpr std::array<Offset, 6> kEvenColumnSteps{
-    {{0, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}}};
-
 constexpr std::array<std::string_view, 8> kTerrainNames{"Sea",   "Clear", "Broken", "Woods",
                                                         "Marsh", "Rough", "Town",   "Impassable"};
 
@@ -31,21 +21,6 @@ constexpr int FloorDiv(int a, int b) {
 }
 
 }  // namespace
-
-int Opposite(int direction) {
-    return direction <= 3 ? direction + 3 : direction - 3;
-}
-
-HexPos NeighbourOf(int column, int row, int direction) {
-    if (direction < 1 || direction > 6) return {column, row};
-    const Offset step = (IsOdd(column) ? kOddColumnSteps : kEvenColumnSteps)[direction - 1];
-    return {column + step.column, row + step.row};
-}
-
-bool InMapWindow(int column, int row, const MapWindow& window) {
-    return column >= window.minColumn && column <= window.maxColumn && row >= window.minRow &&
-           row <= window.maxRow;
-}
 
 int DirectionToward(int column1, int row1, int column2, int row2) {
     const int dx = std::abs(column1 - column2);

@@ -38,13 +38,28 @@ struct MapWindow {
 };
 
 // d + 3 for d <= 3, d - 3 for d >= 4.
-int Opposite(int direction);
+constexpr int Opposite(int direction) {
+    return direction <= 3 ? direction + 3 : direction - 3;
+}
 
 // The neighbour of (column, row) across side `direction` (1..6); the hex itself for any other
-// direction. The result may lie off the map.
-HexPos NeighbourOf(int column, int row, int direction);
+// direction. The result may lie off the map. Inline, like HexDistance: the route searches and
+// the marking of the ground step to neighbours millions of times a day.
+constexpr HexPos NeighbourOf(int column, int row, int direction) {
+    // Column and row offsets of the six neighbours, for odd and for even columns.
+    constexpr int kColumnStep[6] = {0, 1, 1, 0, -1, -1};
+    constexpr int kOddRowStep[6] = {-1, -1, 0, 1, 0, -1};
+    constexpr int kEvenRowStep[6] = {-1, 0, 1, 1, 1, 0};
+    if (direction < 1 || direction > 6) return {column, row};
+    const int rowStep =
+        (column & 1) != 0 ? kOddRowStep[direction - 1] : kEvenRowStep[direction - 1];
+    return {column + kColumnStep[direction - 1], row + rowStep};
+}
 
-bool InMapWindow(int column, int row, const MapWindow& window = {});
+constexpr bool InMapWindow(int column, int row, const MapWindow& window = {}) {
+    return column >= window.minColumn && column <= window.maxColumn && row >= window.minRow &&
+           row <= window.maxRow;
+}
 
 // Exact number of hex steps between two hexes. Inline: movement, sight and the computer opponent
 // ask it hundreds of thousands of times a day.

@@ -56,7 +56,9 @@ void RelocateCoalitionBase(Game& game) {
         Army& army = gs.Army(a);
         if (!army.ArmyInUse || army.ArmyNation != kSideCoalition) continue;
         const bool onMap = GameState::OnMap(army.BaseColumn, army.BaseRow);
-        if (onMap && gs.Hex(army.BaseColumn, army.BaseRow).Territory == kCoalitionGround) continue;
+        if (onMap &&
+            std::as_const(gs).Hex(army.BaseColumn, army.BaseRow).Territory == kCoalitionGround)
+            continue;
         army.BaseColumn = gs.City(refuge).Column;
         army.BaseRow = gs.City(refuge).Row;
     }

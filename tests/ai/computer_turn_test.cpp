@@ -2,6 +2,8 @@
 // values while the war is not yet declared, and whether its orders do better than none.
 #include "engine/ai/computer_turn.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/scenarios/build_scenario.h"
@@ -45,6 +47,19 @@ TEST(ComputerTurn, TheFirstDayPlanOfEachSideInEachScenario) {
         PlanComputerTurn(game, kSideCoalition);
         EXPECT_EQ(game.state.Side(kSideFrance).OpponentPlan, c.france) << c.scenario;
         EXPECT_EQ(game.state.Side(kSideCoalition).OpponentPlan, c.coalition) << c.scenario;
+    }
+}
+
+TEST(ComputerTurn, ItsDayReadsTheMapWithoutANewHexTable) {
+    // The route searches and the ground marking keep what they read from the hex table until its
+    // version moves; the computer's day only reads the map, so a read through a mutable hex cell
+    // would make the whole day's searches read the map again.
+    for (int scenario = 1; scenario <= 7; ++scenario) {
+        Game game;
+        NewGame(game, scenario, 3, 11);
+        const GameState::HexTableVersion before = std::as_const(game.state).HexVersion();
+        ComputerTurn(game);
+        EXPECT_EQ(std::as_const(game.state).HexVersion(), before) << scenario;
     }
 }
 
