@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -37,9 +38,12 @@ int TerrainAt(const GameState& gs, int column, int row) {
     return gs.Hex(column, row).Terrain;
 }
 
-void SetTerritory(GameState& gs, int column, int row, int side) {
+// Returns whether the hex changed hands.
+bool SetTerritory(GameState& gs, int column, int row, int side) {
     HexCell& hex = gs.HexOccupancy(column, row);
-    if (hex.Territory != side) hex.Territory = static_cast<std::int16_t>(side);
+    if (hex.Territory == side) return false;
+    hex.Territory = static_cast<std::int16_t>(side);
+    return true;
 }
 
 using Forces = std::array<std::uint8_t, 3 * kDivisionCount>;
@@ -62,17 +66,25 @@ Forces StandingDivisions(const GameState& gs) {
     return forces;
 }
 
+// The side that holds the city's ground against its owner, or 0. Read through the const views,
+// which leave the record's versions alone.
+int HeldAgainstOwner(const GameState& gs, const City& city) {
+    if (!city.InUse || !GameState::OnMap(city.Column, city.Row)) return 0;
+    const int ground = gs.Hex(city.Column, city.Row).Territory;
+    return (ground == kSideFrance || ground == kSideCoalition) && ground != city.Owner ? ground : 0;
+}
+
 // The cities whose hex is now held by the side that does not own them, each taken in turn.
-// Read through the const views, which leave the record's versions alone.
 void CaptureHeldCities(Game& game) {
-    const GameState& gs = game.state;
-    for (int c = 1; c <= kCityCount; ++c) {
-        const City& city = gs.City(c);
-        if (!city.InUse || !GameState::OnMap(city.Column, city.Row)) continue;
-        const int ground = gs.Hex(city.Column, city.Row).Territory;
-        if ((ground == kSideFrance || ground == kSideCoalition) && ground != city.Owner)
-            CaptureCity(game, c, ground);
-    }
+    for (int c = 1; c <= kCityCount; ++c)
+        if (const int captor = HeldAgainstOwner(game.state, game.state.City(c)); captor != 0)
+            CaptureCity(game, c, captor);
+}
+
+[[maybe_unused]] bool AnyCityHeldAgainstOwner(const GameState& gs) {
+    for (int c = 1; c <= kCityCount; ++c)
+        if (HeldAgainstOwner(gs, gs.City(c)) != 0) return true;
+    return false;
 }
 
 // The hexes within two of a hex, as column and row offsets; odd columns stand half a hex higher
@@ -111,22 +123,24 @@ void Count(GroundMemo& memo, int side, int column, int row, int delta) {
     }
 }
 
-void MarkHeldHex(GameState& gs, const GroundMemo& memo, int column, int row) {
+// The marking routines return whether any hex changed hands.
+bool MarkHeldHex(GameState& gs, const GroundMemo& memo, int column, int row) {
     const int side = OnlySide(memo.standing[HexIndex(column, row)]);
-    if (side != 0 && TerrainAt(gs, column, row) != 0) SetTerritory(gs, column, row, side);
+    return side != 0 && TerrainAt(gs, column, row) != 0 && SetTerritory(gs, column, row, side);
 }
 
 // Step 1: the hexes of the rectangle where only one side stands. A small rectangle (the hexes a
 // division left and entered) is looked at hex by hex; a large one from the divisions' places,
 // a hex with several divisions marked once for each, to the same side.
-void MarkHeldHexes(GameState& gs, const GroundMemo& memo, const MapWindow& rect) {
+bool MarkHeldHexes(GameState& gs, const GroundMemo& memo, const MapWindow& rect) {
     constexpr int kSmallRectangle = 16;
+    bool changed = false;
     if ((rect.maxColumn - rect.minColumn + 1) * (rect.maxRow - rect.minRow + 1) <=
         kSmallRectangle) {
         for (int column = rect.minColumn; column <= rect.maxColumn; ++column)
             for (int row = rect.minRow; row <= rect.maxRow; ++row)
-                if (GameState::OnMap(column, row)) MarkHeldHex(gs, memo, column, row);
-        return;
+                if (GameState::OnMap(column, row)) changed |= MarkHeldHex(gs, memo, column, row);
+        return changed;
     }
     const Forces& forces = memo.forces;
     for (std::size_t at = 0; at < forces.size(); at += 3) {
@@ -135,17 +149,18 @@ void MarkHeldHexes(GameState& gs, const GroundMemo& memo, const MapWindow& rect)
         const int row = forces[at + 2];
         if (column >= rect.minColumn && column <= rect.maxColumn && row >= rect.minRow &&
             row <= rect.maxRow)
-            MarkHeldHex(gs, memo, column, row);
+            changed |= MarkHeldHex(gs, memo, column, row);
     }
+    return changed;
 }
 
 // Step 2 for one hex: open ground of the window within reach of only one side.
-void MarkControlledHex(GameState& gs, const GroundMemo& memo, int column, int row) {
-    if (!GameState::OnMap(column, row) || !InMapWindow(column, row, memo.window)) return;
+bool MarkControlledHex(GameState& gs, const GroundMemo& memo, int column, int row) {
+    if (!GameState::OnMap(column, row) || !InMapWindow(column, row, memo.window)) return false;
     const int side = OnlySide(memo.reach[HexIndex(column, row)]);
-    if (side == 0) return;
+    if (side == 0) return false;
     const int terrain = TerrainAt(gs, column, row);
-    if (terrain != 0 && terrain != kTownTerrain) SetTerritory(gs, column, row, side);
+    return terrain != 0 && terrain != kTownTerrain && SetTerritory(gs, column, row, side);
 }
 
 bool SameWindow(const MapWindow& a, const MapWindow& b) {
@@ -175,7 +190,7 @@ void MarkAllGround(GameState& gs, GroundMemo& memo, const MapWindow& rect) {
 // within two hexes of where they were and are: elsewhere nobody came into reach or left it, and
 // the ground stands as the last marking left it (only this routine writes territory without a
 // new hex table version, and its step 1 never contradicts its step 2).
-void MarkMovedGround(GameState& gs, GroundMemo& memo, const Forces& now, const MapWindow& rect) {
+bool MarkMovedGround(GameState& gs, GroundMemo& memo, const Forces& now, const MapWindow& rect) {
     std::array<std::uint8_t, kDivisionCount> moved{};  // the divisions that moved, less one
     int movedCount = 0;
     // Most calls follow one division's turn: whole runs of unchanged places are passed over.
@@ -195,22 +210,25 @@ void MarkMovedGround(GameState& gs, GroundMemo& memo, const Forces& now, const M
         moved[static_cast<std::size_t>(movedCount++)] = static_cast<std::uint8_t>(at / 3);
     }
     // Most calls follow a turn in which nobody moved: the places the memo keeps are those now.
-    if (movedCount == 0) {
-        MarkHeldHexes(gs, memo, Clip(rect, memo.window));
-        return;
-    }
+    if (movedCount == 0) return MarkHeldHexes(gs, memo, Clip(rect, memo.window));
     const Forces before = memo.forces;
     memo.forces = now;
-    MarkHeldHexes(gs, memo, Clip(rect, memo.window));
+    bool changed = MarkHeldHexes(gs, memo, Clip(rect, memo.window));
     for (int k = 0; k < movedCount; ++k) {
         const std::size_t at = 3 * static_cast<std::size_t>(moved[static_cast<std::size_t>(k)]);
         for (const Forces* places : {&before, &now}) {
             const Forces& f = *places;
             if (f[at] == 0) continue;
             for (const Offset& o : WithinTwo(f[at + 1]))
-                MarkControlledHex(gs, memo, f[at + 1] + o.column, f[at + 2] + o.row);
+                changed |= MarkControlledHex(gs, memo, f[at + 1] + o.column, f[at + 2] + o.row);
         }
     }
+    return changed;
+}
+
+// Whether the memo was worked out from the record's hex table and window as they stand.
+bool MemoFollows(const GroundMemo& memo, const GameState& gs) {
+    return memo.valid && memo.hexes == gs.HexVersion() && SameWindow(memo.window, MapWindowOf(gs));
 }
 
 }  // namespace
@@ -218,20 +236,47 @@ void MarkMovedGround(GameState& gs, GroundMemo& memo, const Forces& now, const M
 void TerritoryAndCaptures(Game& game, const MapWindow& rect) {
     GameState& gs = game.state;
     GroundMemo& memo = game.ground;
-    const MapWindow window = MapWindowOf(gs);
-    const GameState::HexTableVersion hexes = std::as_const(gs).HexVersion();
     const Forces now = StandingDivisions(gs);
-    if (memo.valid && memo.hexes == hexes && SameWindow(memo.window, window)) {
+    if (MemoFollows(memo, gs)) {
         MarkMovedGround(gs, memo, now, rect);
     } else {
         memo.valid = true;
-        memo.hexes = hexes;
-        memo.window = window;
+        memo.hexes = std::as_const(gs).HexVersion();
+        memo.window = MapWindowOf(gs);
         memo.forces = now;
         MarkAllGround(gs, memo, rect);
     }
 
     CaptureHeldCities(game);
+
+    if (gs.Header().FogLevel == kFogReportsOnly) ReportChangedOwners(game);
+}
+
+void TerritoryAfterTurn(Game& game, int division, const MapWindow& rect) {
+    GameState& gs = game.state;
+    GroundMemo& memo = game.ground;
+    if (division < 1 || division > kDivisionCount || !MemoFollows(memo, gs)) {
+        TerritoryAndCaptures(game, rect);
+        return;
+    }
+    // The other divisions stand where the memo has them: only this one is read.
+    Forces now = memo.forces;
+    const Division& d = std::as_const(gs).Division(division);
+    const auto at = static_cast<std::size_t>(3 * (division - 1));
+    const int side = d.DivisionSide;
+    const bool standing = d.DivisionInUse && GameState::OnMap(d.DivisionColumn, d.DivisionRow) &&
+                          (side == kSideFrance || side == kSideCoalition);
+    now[at] = standing ? static_cast<std::uint8_t>(side) : 0;
+    now[at + 1] = standing ? d.DivisionColumn : 0;
+    now[at + 2] = standing ? d.DivisionRow : 0;
+    assert(now == StandingDivisions(gs) && "only the division whose turn it was has moved");
+
+    // Every city's ground agreed with its owner after the last marking, and only CaptureCity
+    // gives a city a new owner: a city can be held against its owner only if ground changed.
+    if (MarkMovedGround(gs, memo, now, rect))
+        CaptureHeldCities(game);
+    else
+        assert(!AnyCityHeldAgainstOwner(gs) && "no city changed hands since the last marking");
 
     if (gs.Header().FogLevel == kFogReportsOnly) ReportChangedOwners(game);
 }

@@ -20,4 +20,10 @@ namespace corvel {
 // game.ground.valid.
 void TerritoryAndCaptures(Game& game, const MapWindow& rect);
 
+// TerritoryAndCaptures after `division`'s turn, for a caller that called it (or this) after
+// every change since: since that call only this division may have moved, and no city changed
+// hands. It then reads neither every division's place nor every city again. Anything else, like
+// a new hex table, falls back to TerritoryAndCaptures.
+void TerritoryAfterTurn(Game& game, int division, const MapWindow& rect);
+
 }  // namespace corvel

@@ -1,6 +1,7 @@
 #include "wagons.h"
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -224,7 +225,28 @@ void WagonTick(Game& game) {
     }
 }
 
-void CaptureWagons(Game& game, int division) {
+namespace {
+
+std::size_t WagonHexSlot(HexPos at) {
+    return static_cast<std::size_t>((at.column - 1) * kMapRows + (at.row - 1));
+}
+
+}  // namespace
+
+WagonHexes::WagonHexes(const GameState& gs) {
+    for (int w = 1; w <= kWagonCount; ++w) {
+        const Wagon& wagon = gs.Wagon(w);
+        if (wagon.InUse && GameState::OnMap(wagon.Column, wagon.Row))
+            hexes_.set(WagonHexSlot(HexOf(wagon)));
+    }
+}
+
+bool WagonHexes::Any(HexPos at) const {
+    // Off the map nothing is gathered: the caller looks for itself.
+    return !GameState::OnMap(at.column, at.row) || hexes_.test(WagonHexSlot(at));
+}
+
+void CaptureWagons(Game& game, int division, const WagonHexes* wagonHexes) {
     GameState& gs = game.state;
     if (division < 1 || division > kDivisionCount) return;
     const Division& d = gs.Division(division);
@@ -234,13 +256,20 @@ void CaptureWagons(Game& game, int division) {
     // Most divisions end their turn with no enemy wagon on their hex: look for one before
     // looking for enemies sharing the hex, comparing the place first, which rules out nearly
     // every wagon on one read.
-    bool wagonHere = false;
-    for (int w = 1; w <= kWagonCount && !wagonHere; ++w) {
-        const Wagon& wagon = std::as_const(gs).Wagon(w);
-        wagonHere = wagon.Column == hex.column && wagon.Row == hex.row && wagon.InUse &&
-                    wagon.Nation != 0 && wagon.Nation != side;
+    auto enemyWagonHere = [&] {
+        for (int w = 1; w <= kWagonCount; ++w) {
+            const Wagon& wagon = std::as_const(gs).Wagon(w);
+            if (wagon.Column == hex.column && wagon.Row == hex.row && wagon.InUse &&
+                wagon.Nation != 0 && wagon.Nation != side)
+                return true;
+        }
+        return false;
+    };
+    if (wagonHexes != nullptr && !wagonHexes->Any(hex)) {
+        assert(!enemyWagonHere() && "no wagon moved or was formed since the hour's turns began");
+        return;
     }
-    if (!wagonHere) return;
+    if (!enemyWagonHere()) return;
     for (int e = 1; e <= kDivisionCount; ++e) {
         const Division& other = gs.Division(e);
         if (other.DivisionInUse && other.DivisionSide != 0 && other.DivisionSide != side &&

@@ -2,6 +2,8 @@
 // capture.
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <string>
 
 #include "engine/core/game.h"
@@ -25,8 +27,23 @@ int LaunchWagon(GameState& gs, const WagonLaunch& launch);
 // river when its delay has run out, and delivers when it stands there.
 void WagonTick(Game& game);
 
+// The hexes where wagons stand, gathered once for the hour's division turns: a division's turn
+// takes wagons but never moves or forms one, so a hex without a wagon when the turns begin has
+// none after any of them.
+class WagonHexes {
+  public:
+    explicit WagonHexes(const GameState& gs);
+    // Whether a wagon may stand there: true off the map, where none are gathered.
+    bool Any(HexPos at) const;
+
+  private:
+    std::bitset<static_cast<std::size_t>(kMapColumns* kMapRows)> hexes_;
+};
+
 // The division takes the enemy wagons in its hex, unless an enemy division stands there too.
-void CaptureWagons(Game& game, int division);
+// Given the hexes where wagons stood when the hour's turns began, a division on any other hex
+// looks no further.
+void CaptureWagons(Game& game, int division, const WagonHexes* wagonHexes = nullptr);
 
 // What a click on a wagon shows: "Going to Ulm" or "Going to Soult (IV)", and "Supplies 120".
 struct WagonReadout {

@@ -72,8 +72,10 @@ void ResetComposedOrders(Game& game) {
     }
 }
 
-// A division's turn in the hour, with what the turn cycle records around it.
-void MoveDivision(Game& game, int i, int hour) {
+// A division's turn in the hour, with what the turn cycle records around it. After the hour's
+// first turn, the ground was last marked after the turn before, and nothing between the two
+// turns moves a division or gives a city a new owner.
+void MoveDivision(Game& game, int i, int hour, bool afterAnotherTurn, const WagonHexes& wagons) {
     GameState& gs = game.state;
     Division& d = gs.Division(i);
     const int fromColumn = d.DivisionColumn;
@@ -82,9 +84,13 @@ void MoveDivision(Game& game, int i, int hour) {
     const int toColumn = d.DivisionColumn;
     const int toRow = d.DivisionRow;
     RecordDivisionStep(gs, i, {fromColumn, fromRow}, hour);
-    TerritoryAndCaptures(game, {std::min(fromColumn, toColumn), std::min(fromRow, toRow),
-                                std::max(fromColumn, toColumn), std::max(fromRow, toRow)});
-    CaptureWagons(game, i);
+    const MapWindow rect{std::min(fromColumn, toColumn), std::min(fromRow, toRow),
+                         std::max(fromColumn, toColumn), std::max(fromRow, toRow)};
+    if (afterAnotherTurn)
+        TerritoryAfterTurn(game, i, rect);
+    else
+        TerritoryAndCaptures(game, rect);
+    CaptureWagons(game, i, &wagons);
     DisplaceEnemyHeadquarters(game, i);
 }
 
@@ -93,15 +99,21 @@ void MoveDivision(Game& game, int i, int hour) {
 void MoveDivisions(Game& game, int hour) {
     GameState& gs = game.state;
     const bool oddHour = hour % 2 == 1;
+    bool afterAnotherTurn = false;
+    const WagonHexes wagons(gs);
     for (int i = 1; i <= kDivisionCount; ++i) {
         const Division& d = gs.Division(i);
         if (!d.DivisionInUse || d.DivisionSide == 0) continue;
         const bool cavalry = d.UnitType == kCavalry;
         if (oddHour) {
-            if (!cavalry || d.Stance == kScreenStance) MoveDivision(game, i, hour);
+            if (!cavalry || d.Stance == kScreenStance) {
+                MoveDivision(game, i, hour, afterAnotherTurn, wagons);
+                afterAnotherTurn = true;
+            }
         } else if (cavalry) {
             CaptureEnemySupplies(game, i);
-            MoveDivision(game, i, hour);
+            MoveDivision(game, i, hour, afterAnotherTurn, wagons);
+            afterAnotherTurn = true;
         }
     }
 }

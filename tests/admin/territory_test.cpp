@@ -126,7 +126,12 @@ TEST_F(Ground, MarkingNearTheMovedDivisionsEndsAsAWholeMarking) {
             std::max<int>(fromColumn, d.DivisionColumn), std::max<int>(fromRow, d.DivisionRow)};
         Game whole;
         whole.state = gs().Clone();
-        TerritoryAndCaptures(game, rect);
+        // Only division i changed since the last marking: the marking after its turn, which reads
+        // no other division, must do as well.
+        if (turn % 2 == 0)
+            TerritoryAndCaptures(game, rect);
+        else
+            TerritoryAfterTurn(game, i, rect);
         TerritoryAndCaptures(whole, rect);
         for (int column = 1; column <= kMapColumns; ++column)
             for (int row = 1; row <= kMapRows; ++row)
@@ -216,6 +221,26 @@ TEST_F(Captures, ACityTakenInAScenarioAtPeaceDeclaresTheWar) {
     const GameState after = gs().Clone();
     TerritoryAndCaptures(game, MapWindowOf(gs()));
     EXPECT_TRUE(gs() == after);
+}
+
+TEST_F(Captures, ACityEnteredInADivisionsTurnIsTakenAfterThatTurn) {
+    Build(4);
+    const int fresnel = DivisionNamed("Fresnel");
+    const Division& d = gs().Division(fresnel);
+    const HexPos from{d.DivisionColumn, d.DivisionRow};
+    // Munich undefended, and the ground marked since.
+    OccupyCity(fresnel, kMunich);
+    Occupy(fresnel, from.column, from.row);
+    TerritoryAndCaptures(game, MapWindowOf(gs()));
+    ASSERT_NE(gs().City(kMunich).Owner, kSideCoalition);
+
+    OccupyCity(fresnel, kMunich);
+    TerritoryAfterTurn(
+        game, fresnel,
+        {std::min<int>(from.column, d.DivisionColumn), std::min<int>(from.row, d.DivisionRow),
+         std::max<int>(from.column, d.DivisionColumn), std::max<int>(from.row, d.DivisionRow)});
+    EXPECT_EQ(gs().City(kMunich).Owner, kSideCoalition);
+    EXPECT_EQ(gs().Header().AtWar, 1);
 }
 
 TEST_F(Captures, ViennaRequisitionsOncePerCaptureWithFewerRollsEachTime) {
