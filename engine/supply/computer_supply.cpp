@@ -94,8 +94,6 @@ int ChooseCentre(Game& game, const Army& army, int side) {
         const City* city = OwnCity(gs, j, side);
         if (!city || city->Size <= 1 || IsCentreOfAnyArmy(gs, j)) continue;
         if (EnemyCorpsWithin(gs, HexOf(*city), side, kEnemyNearCentre)) continue;
-        SupplyRoute(game.routes, gs, base, HexOf(*city), side);
-        if (!game.routes.buffer.success) continue;
         const int l = city->Stock / 100;
         int m = l < 100 ? 100 - l : 100;
         for (int c = 1; c <= kCorpsCount; ++c) {
@@ -103,10 +101,13 @@ int ChooseCentre(Game& game, const Army& army, int side) {
             if (corps.CorpsInUse && corps.CorpsSide == side && SupplySourceDepot(corps) == 0)
                 m += Distance(HexOf(corps), HexOf(*city));
         }
-        if (m < best) {
-            winner = j;
-            best = m + l;
-        }
+        // A city that could not win even if reachable is not searched for: the route is the
+        // dearest part of the choice.
+        if (m >= best) continue;
+        SupplyRoute(game.routes, gs, base, HexOf(*city), side);
+        if (!game.routes.buffer.success) continue;
+        winner = j;
+        best = m + l;
     }
     return winner;
 }

@@ -57,6 +57,21 @@ TEST_F(ComputerSupplyTest, AnArmyWithoutACentreOrdersTheBestTownOnce) {
     EXPECT_EQ(Coalition().LocOperating, 1);
 }
 
+TEST_F(ComputerSupplyTest, TheBestTownCutOffFromTheBaseIsPassedOverForTheNextBest) {
+    b.Town(6, 56, kSideCoalition, 500, 3);   // 95 + 26 hexes from the corps, beside the base
+    b.Town(7, 50, kSideCoalition, 5000, 3);  // 50 + 20 hexes, but beyond the sea
+    for (int row = 1; row <= kMapRows; ++row) {
+        HexCell& sea = b.gs().Hex(53, row);
+        sea.Terrain = 0;
+        sea.HasRoad = 0;
+        for (std::size_t side = 1; side <= 6; ++side)
+            sea.Road[side] = 0;
+    }
+    ComputerOpsCentre(b.game, kSideCoalition);
+    EXPECT_EQ(MessengersFor(b.gs(), kCityOrderCommCentre, 7), 0);
+    EXPECT_EQ(MessengersFor(b.gs(), kCityOrderCommCentre, 6), 1);
+}
+
 TEST_F(ComputerSupplyTest, ACentreTooFarOrLostIsGivenUpForANewOne) {
     struct Case {
         const char* what;
