@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kTownTerrain = 6;
 
-std::size_t HexIndex(int column, int row) {
-    return static_cast<std::size_t>((column - 1) * kMapRows + (row - 1));
-}
-
 std::size_t SideSlot(int side) {
     return side == kSideFrance ? 0 : 1;
 }
@@ -48,21 +44,25 @@ bool SetTerritory(GameState& gs, int column, int row, int side) {
 
 using Forces = std::array<std::uint8_t, 3 * kDivisionCount>;
 
-// Where the divisions of each side stand, as the memo keeps it. This follows every division's
-// turn: a division's side lies a few hundred bytes after its place, so it is read only for a
-// division on the map.
+// Division i's entry in the memo's places: its side, column and row when it stands on the map
+// for a side, zeros otherwise. A division's side lies a few hundred bytes after its place, so it
+// is read only for a division on the map.
+void PlaceInForces(Forces& forces, int i, const Division& d) {
+    const auto at = static_cast<std::size_t>(3 * (i - 1));
+    forces[at] = forces[at + 1] = forces[at + 2] = 0;
+    if (!d.DivisionInUse || !GameState::OnMap(d.DivisionColumn, d.DivisionRow)) return;
+    const int side = d.DivisionSide;
+    if (side != kSideFrance && side != kSideCoalition) return;
+    forces[at] = static_cast<std::uint8_t>(side);
+    forces[at + 1] = d.DivisionColumn;
+    forces[at + 2] = d.DivisionRow;
+}
+
+// Where the divisions of each side stand, as the memo keeps it.
 Forces StandingDivisions(const GameState& gs) {
     Forces forces{};
-    for (int i = 1; i <= kDivisionCount; ++i) {
-        const Division& d = gs.Division(i);
-        if (!d.DivisionInUse || !GameState::OnMap(d.DivisionColumn, d.DivisionRow)) continue;
-        const int side = d.DivisionSide;
-        if (side != kSideFrance && side != kSideCoalition) continue;
-        const auto at = static_cast<std::size_t>(3 * (i - 1));
-        forces[at] = static_cast<std::uint8_t>(side);
-        forces[at + 1] = d.DivisionColumn;
-        forces[at + 2] = d.DivisionRow;
-    }
+    for (int i = 1; i <= kDivisionCount; ++i)
+        PlaceInForces(forces, i, gs.Division(i));
     return forces;
 }
 
@@ -112,20 +112,20 @@ const std::array<Offset, 19>& WithinTwo(int column) {
 // Counts a division of `side` in (column, row) in (delta 1) or out (delta -1) of the memo.
 void Count(GroundMemo& memo, int side, int column, int row, int delta) {
     const std::size_t s = SideSlot(side);
-    auto& standing = memo.standing[HexIndex(column, row)][s];
+    auto& standing = memo.standing[HexSlot(column, row)][s];
     standing = static_cast<std::uint8_t>(standing + delta);
     for (const Offset& o : WithinTwo(column)) {
         const int c = column + o.column;
         const int r = row + o.row;
         if (!GameState::OnMap(c, r)) continue;
-        auto& reach = memo.reach[HexIndex(c, r)][s];
+        auto& reach = memo.reach[HexSlot(c, r)][s];
         reach = static_cast<std::uint8_t>(reach + delta);
     }
 }
 
 // The marking routines return whether any hex changed hands.
 bool MarkHeldHex(GameState& gs, const GroundMemo& memo, int column, int row) {
-    const int side = OnlySide(memo.standing[HexIndex(column, row)]);
+    const int side = OnlySide(memo.standing[HexSlot(column, row)]);
     return side != 0 && TerrainAt(gs, column, row) != 0 && SetTerritory(gs, column, row, side);
 }
 
@@ -157,7 +157,7 @@ bool MarkHeldHexes(GameState& gs, const GroundMemo& memo, const MapWindow& rect)
 // Step 2 for one hex: open ground of the window within reach of only one side.
 bool MarkControlledHex(GameState& gs, const GroundMemo& memo, int column, int row) {
     if (!GameState::OnMap(column, row) || !InMapWindow(column, row, memo.window)) return false;
-    const int side = OnlySide(memo.reach[HexIndex(column, row)]);
+    const int side = OnlySide(memo.reach[HexSlot(column, row)]);
     if (side == 0) return false;
     const int terrain = TerrainAt(gs, column, row);
     return terrain != 0 && terrain != kTownTerrain && SetTerritory(gs, column, row, side);
@@ -261,14 +261,7 @@ void TerritoryAfterTurn(Game& game, int division, const MapWindow& rect) {
     }
     // The other divisions stand where the memo has them: only this one is read.
     Forces now = memo.forces;
-    const Division& d = std::as_const(gs).Division(division);
-    const auto at = static_cast<std::size_t>(3 * (division - 1));
-    const int side = d.DivisionSide;
-    const bool standing = d.DivisionInUse && GameState::OnMap(d.DivisionColumn, d.DivisionRow) &&
-                          (side == kSideFrance || side == kSideCoalition);
-    now[at] = standing ? static_cast<std::uint8_t>(side) : 0;
-    now[at + 1] = standing ? d.DivisionColumn : 0;
-    now[at + 2] = standing ? d.DivisionRow : 0;
+    PlaceInForces(now, division, std::as_const(gs).Division(division));
     assert(now == StandingDivisions(gs) && "only the division whose turn it was has moved");
 
     // Every city's ground agreed with its owner after the last marking, and only CaptureCity

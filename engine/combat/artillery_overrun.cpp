@@ -7,6 +7,7 @@
 #include "engine/admin/reports.h"
 #include "engine/combat/battle_records.h"
 #include "engine/combat/retreat.h"
+#include "engine/map/hex_geometry.h"
 #include "engine/map/stacks.h"
 #include "engine/movement/march_losses.h"
 #include "engine/state/division_trace.h"
@@ -81,10 +82,6 @@ void Overrun(Game& game, int i) {
 // strength standing in it (bit 1 France, bit 2 the Coalition). Without one of the enemy's a
 // division's escort counts no enemy, so its hex is looked at in full only when the bit is set.
 using Escorted = std::array<std::uint8_t, kMapColumns * kMapRows>;
-
-std::size_t HexSlot(int column, int row) {
-    return static_cast<std::size_t>((column - 1) * kMapRows + (row - 1));
-}
 
 Escorted EscortedHexes(const GameState& gs) {
     Escorted hexes{};

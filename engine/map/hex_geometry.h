@@ -2,6 +2,7 @@
 // south, even columns half a hex lower than odd ones, directions 1..6 clockwise from north.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -37,6 +38,12 @@ struct MapWindow {
     int minColumn = 1, minRow = 1, maxColumn = kMapColumns, maxRow = kMapRows;
 };
 
+// Column and row steps to the neighbour across sides 1..6 (index side - 1), for odd and for even
+// columns.
+inline constexpr int kNeighbourColumnStep[6] = {0, 1, 1, 0, -1, -1};
+inline constexpr int kNeighbourRowStepOdd[6] = {-1, -1, 0, 1, 0, -1};
+inline constexpr int kNeighbourRowStepEven[6] = {-1, 0, 1, 1, 1, 0};
+
 // d + 3 for d <= 3, d - 3 for d >= 4.
 constexpr int Opposite(int direction) {
     return direction <= 3 ? direction + 3 : direction - 3;
@@ -46,19 +53,21 @@ constexpr int Opposite(int direction) {
 // direction. The result may lie off the map. Inline, like HexDistance: the route searches and
 // the marking of the ground step to neighbours millions of times a day.
 constexpr HexPos NeighbourOf(int column, int row, int direction) {
-    // Column and row offsets of the six neighbours, for odd and for even columns.
-    constexpr int kColumnStep[6] = {0, 1, 1, 0, -1, -1};
-    constexpr int kOddRowStep[6] = {-1, -1, 0, 1, 0, -1};
-    constexpr int kEvenRowStep[6] = {-1, 0, 1, 1, 1, 0};
     if (direction < 1 || direction > 6) return {column, row};
-    const int rowStep =
-        (column & 1) != 0 ? kOddRowStep[direction - 1] : kEvenRowStep[direction - 1];
-    return {column + kColumnStep[direction - 1], row + rowStep};
+    const int rowStep = (column & 1) != 0 ? kNeighbourRowStepOdd[direction - 1]
+                                          : kNeighbourRowStepEven[direction - 1];
+    return {column + kNeighbourColumnStep[direction - 1], row + rowStep};
 }
 
 constexpr bool InMapWindow(int column, int row, const MapWindow& window = {}) {
     return column >= window.minColumn && column <= window.maxColumn && row >= window.minRow &&
            row <= window.maxRow;
+}
+
+// The place of a hex of the map (1..76, 1..22) in a table of every hex, column by column from 0,
+// as the record's hex table lays them out.
+constexpr std::size_t HexSlot(int column, int row) {
+    return static_cast<std::size_t>((column - 1) * kMapRows + (row - 1));
 }
 
 // Exact number of hex steps between two hexes. Inline: movement, sight and the computer opponent

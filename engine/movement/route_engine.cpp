@@ -43,22 +43,17 @@ constexpr std::uint8_t kOpenTerrain = 16;
 constexpr std::uint8_t kStepsKnown = 32;  // the cell's `steps` have been worked out
 constexpr std::uint8_t kOpenLand = 64;    // every terrain but Sea and Impassable: the land mask
 
-// The neighbour table and distance, inlined for the search's inner loop.
-constexpr int kStepColumn[6] = {0, 1, 1, 0, -1, -1};
-constexpr int kStepRowOdd[6] = {-1, -1, 0, 1, 0, -1};
-constexpr int kStepRowEven[6] = {-1, 0, 1, 1, 1, 0};
-
-// The same steps as offsets into the work grid (columns of kMapRows + 1 cells), for odd and even
-// columns.
+// The neighbour steps as offsets into the work grid (columns of kMapRows + 1 cells), for odd and
+// even columns.
 constexpr std::array<int, 6> StepOffsets(const int (&rowStep)[6], int columnStride, int rowStride) {
     std::array<int, 6> offsets{};
     for (int k = 0; k < 6; ++k)
         offsets[static_cast<std::size_t>(k)] =
-            kStepColumn[k] * columnStride + rowStep[k] * rowStride;
+            kNeighbourColumnStep[k] * columnStride + rowStep[k] * rowStride;
     return offsets;
 }
-constexpr auto kGridStepOdd = StepOffsets(kStepRowOdd, kMapRows + 1, 1);
-constexpr auto kGridStepEven = StepOffsets(kStepRowEven, kMapRows + 1, 1);
+constexpr auto kGridStepOdd = StepOffsets(kNeighbourRowStepOdd, kMapRows + 1, 1);
+constexpr auto kGridStepEven = StepOffsets(kNeighbourRowStepEven, kMapRows + 1, 1);
 
 // Off-road step costs by terrain code 0..7.
 constexpr auto kStepCosts = [] {
@@ -279,7 +274,7 @@ void RouteEngine::Expand(int column, int row) {
     const int cost = here.cost;
     const int level = at == start_ ? -1 : cost;
     const bool odd = (column & 1) != 0;
-    const int* rowStep = odd ? kStepRowOdd : kStepRowEven;
+    const int* rowStep = odd ? kNeighbourRowStepOdd : kNeighbourRowStepEven;
     const auto& gridStep = odd ? kGridStepOdd : kGridStepEven;
     const unsigned roads = here.roads;
     unsigned sides = masks_->roads ? here.steps & roads : here.steps;
@@ -292,7 +287,7 @@ void RouteEngine::Expand(int column, int row) {
         // surcharge and its "damaged bridge closes the hex" case cannot arise here.
         const int d = std::countr_zero(sides) + 1;
         const bool roadSide = (roads >> (d - 1)) & 1;
-        const HexPos n{column + kStepColumn[d - 1], row + rowStep[d - 1]};
+        const HexPos n{column + kNeighbourColumnStep[d - 1], row + rowStep[d - 1]};
         const int nIndex = index + gridStep[static_cast<std::size_t>(d - 1)];
         // Once the last level is known, only hexes that can still lie on the route matter: a
         // step costs at least 1, so this one cannot when it leaves the last bucket.
@@ -339,9 +334,9 @@ void RouteEngine::Expand(int column, int row) {
 // road. The bridge's damage is left to Expand, which reads it from the bridges followed.
 void RouteEngine::WorkOutSteps(Cell& cell, int column, int row) {
     unsigned steps = 0;
-    const int* rowStep = (column & 1) != 0 ? kStepRowOdd : kStepRowEven;
+    const int* rowStep = (column & 1) != 0 ? kNeighbourRowStepOdd : kNeighbourRowStepEven;
     for (int d = 1; d <= 6; ++d) {
-        const HexPos n{column + kStepColumn[d - 1], row + rowStep[d - 1]};
+        const HexPos n{column + kNeighbourColumnStep[d - 1], row + rowStep[d - 1]};
         if (!Inside(n, window_)) continue;
         Cell& next = cells_[static_cast<std::size_t>(IndexOf(n.column, n.row))];
         if (next.mapStamp != mapStamp_) Decode(next, HexBytes(n.column, n.row));

@@ -225,25 +225,17 @@ void WagonTick(Game& game) {
     }
 }
 
-namespace {
-
-std::size_t WagonHexSlot(HexPos at) {
-    return static_cast<std::size_t>((at.column - 1) * kMapRows + (at.row - 1));
-}
-
-}  // namespace
-
 WagonHexes::WagonHexes(const GameState& gs) {
     for (int w = 1; w <= kWagonCount; ++w) {
         const Wagon& wagon = gs.Wagon(w);
         if (wagon.InUse && GameState::OnMap(wagon.Column, wagon.Row))
-            hexes_.set(WagonHexSlot(HexOf(wagon)));
+            hexes_.set(HexSlot(wagon.Column, wagon.Row));
     }
 }
 
 bool WagonHexes::Any(HexPos at) const {
     // Off the map nothing is gathered: the caller looks for itself.
-    return !GameState::OnMap(at.column, at.row) || hexes_.test(WagonHexSlot(at));
+    return !GameState::OnMap(at.column, at.row) || hexes_.test(HexSlot(at.column, at.row));
 }
 
 void CaptureWagons(Game& game, int division, const WagonHexes* wagonHexes) {

@@ -2,6 +2,7 @@
 // Each case writes through a view and reads the bytes back at the documented offset.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -98,22 +99,36 @@ TEST(RecordLayout, IndexOutsideAnArrayTouchesNothing) {
     EXPECT_EQ(gs.Division(106).Strength, 0) << "the scratch element reads zero again";
 }
 
-// Caches of the hex table rely on the version changing with every way of writing the table.
-TEST(RecordLayout, HexVersionChangesWithEveryWriteAccessOnly) {
-    GameState gs;
-    const std::pair<const char*, std::function<void(GameState&)>> writes[] = {
-        // First, while the record is untouched: the new one is untouched too.
+// A way of writing the record, named.
+using NamedWrite = std::pair<const char*, std::function<void(GameState&)>>;
+using VersionOf = GameState::HexTableVersion (GameState::*)() const;
+
+// Every way of writing the table: another record moved in (first, while the record is untouched:
+// the new one is untouched too), its own mutable view, the raw bytes, the element bytes, Clear.
+// Each must move the version.
+void ExpectEachWriteMovesTheVersion(GameState& gs, VersionOf version, const Region& table,
+                                    const NamedWrite& viewWrite) {
+    const std::size_t first = table.first;
+    const NamedWrite writes[] = {
         {"another record moved in", [](GameState& g) { g = GameState(); }},
-        {"mutable hex cell", [](GameState& g) { g.Hex(3, 4).Road[1] = 5; }},
-        {"raw bytes", [](GameState& g) { g.Bytes()[layout::kHexes.first] = 1; }},
-        {"element bytes", [](GameState& g) { g.ElementBytes(layout::kHexes, 2)[0] = 1; }},
+        viewWrite,
+        {"raw bytes", [first](GameState& g) { g.Bytes()[first] = 1; }},
+        {"element bytes", [&table](GameState& g) { g.ElementBytes(table, 2)[0] = 1; }},
         {"clear", [](GameState& g) { g.Clear(); }},
     };
     for (const auto& [what, write] : writes) {
-        const GameState::HexTableVersion before = gs.HexVersion();
+        const GameState::HexTableVersion before = (gs.*version)();
         write(gs);
-        EXPECT_NE(gs.HexVersion(), before) << what;
+        EXPECT_NE((gs.*version)(), before) << what;
     }
+}
+
+// Caches of the hex table rely on the version changing with every way of writing the table.
+TEST(RecordLayout, HexVersionChangesWithEveryWriteAccessOnly) {
+    GameState gs;
+    ExpectEachWriteMovesTheVersion(
+        gs, &GameState::HexVersion, layout::kHexes,
+        {"mutable hex cell", [](GameState& g) { g.Hex(3, 4).Road[1] = 5; }});
     const GameState::HexTableVersion before = gs.HexVersion();
     const GameState& view = gs;
     EXPECT_EQ(view.Hex(3, 4).Terrain + view.Bytes()[0] + view.ElementBytes(layout::kHexes, 2)[0],
@@ -129,18 +144,9 @@ TEST(RecordLayout, HexVersionChangesWithEveryWriteAccessOnly) {
 // The route engine reads the bridges' damage again only when the bridge version has moved.
 TEST(RecordLayout, BridgeVersionChangesWithEveryWriteAccessOnly) {
     GameState gs;
-    const std::pair<const char*, std::function<void(GameState&)>> writes[] = {
-        {"another record moved in", [](GameState& g) { g = GameState(); }},
-        {"mutable bridge", [](GameState& g) { g.Bridge(5).Damage = 3; }},
-        {"raw bytes", [](GameState& g) { g.Bytes()[layout::kBridges.first] = 1; }},
-        {"element bytes", [](GameState& g) { g.ElementBytes(layout::kBridges, 2)[0] = 1; }},
-        {"clear", [](GameState& g) { g.Clear(); }},
-    };
-    for (const auto& [what, write] : writes) {
-        const GameState::HexTableVersion before = gs.BridgeVersion();
-        write(gs);
-        EXPECT_NE(gs.BridgeVersion(), before) << what;
-    }
+    ExpectEachWriteMovesTheVersion(
+        gs, &GameState::BridgeVersion, layout::kBridges,
+        {"mutable bridge", [](GameState& g) { g.Bridge(5).Damage = 3; }});
     const GameState::HexTableVersion before = gs.BridgeVersion();
     const GameState& view = gs;
     EXPECT_EQ(view.Bridge(5).Damage + view.ElementBytes(layout::kBridges, 2)[0], 0);
