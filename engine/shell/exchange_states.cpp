@@ -24,11 +24,10 @@ namespace corvel {
 
 namespace {
 
-// PlaybackStep while each side gives orders, watches the replay, and takes its battle step.
+// PlaybackStep while each side gives orders and takes its battle step. While a side watches the
+// replay (3 France, 4 the Coalition) it takes the exchange step's own value.
 constexpr int kFranceOrders = 1;
 constexpr int kCoalitionOrders = 2;
-constexpr int kFranceReplay = 3;
-constexpr int kCoalitionReplay = 4;
 constexpr int kFranceBattles = 5;
 constexpr int kCoalitionBattles = 6;
 
